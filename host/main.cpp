@@ -1,1 +1,203 @@
-int main(){}
+// panelhost: loads a panel module as the simulator does and runs it headless.
+//
+//   panelhost catalogue [--module PATH]
+//   panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [sound options]
+//   panelhost bench [--frames N] [--module PATH]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "gauges/pending.h"
+#include "host/call.h"
+#include "host/host.h"
+#include "host/scenario.h"
+#include "host/sound_commands.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <unistd.h>
+
+#include <climits>
+#endif
+
+namespace {
+
+// Allocations made while control is inside the module, for `bench`.
+std::size_t g_module_allocations = 0;
+
+void* counted_new(std::size_t size) {
+    if (host::g_in_module) ++g_module_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted_new(size); }
+void* operator new[](std::size_t size) { return counted_new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: panelhost catalogue [--module PATH]\n"
+    "       panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [--wav FILE] [--no-sound-device]\n"
+    "                               [--remove-sound NAME]\n"
+    "       panelhost bench [--frames N] [--module PATH]\n";
+
+std::string executable_folder() {
+#if defined(_WIN32)
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string s = path;
+    return s.substr(0, s.find_last_of("\\/"));
+#else
+    char path[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string s = n > 0 ? std::string(path, static_cast<std::size_t>(n)) : ".";
+    return s.substr(0, s.find_last_of('/'));
+#endif
+}
+
+bool exists(const std::string& path) {
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    return false;
+}
+
+// The main module beside the host: in its Gauges folder, or in the build tree.
+std::string default_module() {
+    const std::string dir = executable_folder();
+#if defined(_WIN32)
+    for (const std::string& p : {dir + "\\Gauges\\sl240pnl.gau", dir + "\\sl240pnl.gau"})
+#else
+    for (const std::string& p : {dir + "/Gauges/sl240pnl.so", dir + "/../sl240pnl.so", dir + "/sl240pnl.so"})
+#endif
+        if (exists(p)) return p;
+    return dir + "/sl240pnl";
+}
+
+bool is_pending(const std::string& name) {
+#define PANEL_PENDING_NAME(gauge, ...) #gauge,
+    static constexpr const char* kPending[] = {PANEL_PENDING_GAUGES(PANEL_PENDING_NAME)};
+#undef PANEL_PENDING_NAME
+    for (const char* p : kPending)
+        if (name == p) return true;
+    return false;
+}
+
+int catalogue(const std::string& module_path) {
+    host::Host h;
+    std::string error;
+    if (!h.load(module_path, error)) {
+        std::cerr << "panelhost: " << error << "\n";
+        return 2;
+    }
+    const auto& gauges = h.module()->gauges();
+    int incomplete = 0;
+    for (std::size_t i = 0; i < gauges.size(); ++i) {
+        const panel::GaugeHeader* g = gauges[i];
+        const bool pending = is_pending(g->name);
+        incomplete += pending ? 1 : 0;
+        std::printf("%3zu  %-24s %4u mm  %-8s  %s\n", i, g->name, static_cast<unsigned>(g->size_mm),
+                    g->callback != nullptr ? "callback" : "none", pending ? "incomplete" : "complete");
+    }
+    std::printf("%zu gauges, %d incomplete\n", gauges.size(), incomplete);
+    return 0;
+}
+
+int bench(const std::string& module_path, unsigned frames) {
+    host::Host h;
+    std::string error;
+    if (!h.load(module_path, error)) {
+        std::cerr << "panelhost: " << error << "\n";
+        return 2;
+    }
+    for (panel::GaugeHeader* g : h.module()->gauges()) h.place(0, g);
+    h.frame();  // first frame outside the measurement
+    g_module_allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (unsigned i = 0; i < frames; ++i) h.frame();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const double us = std::chrono::duration<double, std::micro>(elapsed).count();
+    std::printf("%zu gauges, %u frames: %.2f us per frame, %.3f heap allocations per frame in the module\n",
+                h.placements().size(), frames, us / frames,
+                static_cast<double>(g_module_allocations) / frames);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string verb = args[0];
+    host::RunOptions options;
+    std::vector<std::string> scripts;
+    unsigned frames = 1000;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::string {
+            if (i + 1 >= args.size()) {
+                std::cerr << "panelhost: " << a << " needs " << what << "\n" << kUsage;
+                std::exit(2);
+            }
+            return args[++i];
+        };
+        std::string error;
+        if (a == "--module") {
+            options.module_path = value("a path");
+        } else if (a == "--host-dir") {
+            options.host_dir = value("a folder");
+        } else if (a == "--frames" && verb == "bench") {
+            const std::string n = value("a number");
+            char* end = nullptr;
+            const unsigned long v = std::strtoul(n.c_str(), &end, 10);
+            if (end == n.c_str() || *end != '\0' || v == 0) {
+                std::cerr << "panelhost: bad number of frames \"" << n << "\"\n";
+                return 2;
+            }
+            frames = static_cast<unsigned>(v);
+        } else if (verb == "run" && host::take_sound_option(args, i, error)) {
+            continue;
+        } else if (!error.empty()) {
+            std::cerr << "panelhost: " << error << "\n";
+            return 2;
+        } else if (a.rfind("--", 0) == 0) {
+            std::cerr << "panelhost: unknown option " << a << "\n" << kUsage;
+            return 2;
+        } else if (verb == "run") {
+            scripts.push_back(a);
+        } else {
+            std::cerr << "panelhost: unexpected argument " << a << "\n" << kUsage;
+            return 2;
+        }
+    }
+    if (options.module_path.empty()) options.module_path = default_module();
+
+    if (verb == "catalogue") return catalogue(options.module_path);
+    if (verb == "bench") return bench(options.module_path, frames);
+    if (verb == "run") {
+        if (scripts.empty()) {
+            std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;
+            return 2;
+        }
+        host::Runner runner(options, std::cout, std::cerr);
+        return runner.run(scripts);
+    }
+    std::cerr << "panelhost: unknown command " << verb << "\n" << kUsage;
+    return 2;
+}

@@ -1,0 +1,142 @@
+// The headless host: plays the simulator's part for one loaded module. It implements the panel services,
+// keeps the token store and aircraft model, the panel windows and the gauges placed on them, runs frames,
+// delivers mouse events and reads out what every element shows.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/records.h"
+#include "host/aircraft.h"
+#include "host/module.h"
+
+namespace host {
+
+struct ElementReadout {
+    uint32_t type = 0;
+    bool hidden = false;
+    double value = 0;          // the number the element shows (its primary axis for two-axis kinds)
+    double axes[3] = {0, 0, 0};  // x, y, rotation where the kind has several
+    int axis_count = 1;
+    uint32_t image = 0;        // bitmap resource drawn (icon: base + index)
+    std::string text;          // strings only
+    std::optional<double> angle;  // needles with a table
+};
+
+struct Placement {
+    std::string label;  // gauge name, or NAME#k for its k-th placement
+    panel::GaugeHeader* gauge = nullptr;
+    uint32_t window = 0;
+    std::vector<panel::ElementHeader*> chain;
+    std::vector<std::vector<char>> text_buffers;  // host text buffer of each string element
+    std::vector<ElementReadout> readout;
+};
+
+enum class WindowAction { kOpen, kClose, kToggle };
+
+struct WindowRequest {
+    WindowAction action;
+    uint32_t window;
+};
+
+struct EventRecord {
+    uint32_t event;
+    uint32_t value;
+    bool known;
+};
+
+// What one mouse event did.
+struct MouseResult {
+    int record = -1;  // index of the mouse record that took it, -1 for none
+    bool by_callback = false;
+    uint32_t key_event = 0;
+};
+
+// A call the module made to one of the element-list services, with the element it named.
+struct ServiceCall {
+    std::string service;
+    panel::ElementHeader* element;
+    uint32_t arg;
+};
+
+const char* window_action_name(WindowAction a);
+const char* element_kind_name(uint32_t type);
+
+class Host {
+  public:
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Loads the module (and unloads any loaded one, killing its gauges first).
+    bool load(const std::string& module_path, std::string& error);
+    void unload();
+    // Kills all, unloads, loads again and places the same gauges on the same windows.
+    bool reload(std::string& error);
+    Module* module() { return module_.get(); }
+
+    // Panel windows. Window 0 is the main panel, open from the start.
+    static bool window_known(uint32_t window);
+    bool window_open(uint32_t window) const;
+    // As the simulator itself does it (not logged as a module request).
+    void set_window(WindowAction action, uint32_t window);
+
+    Placement& place(uint32_t window, panel::GaugeHeader* gauge);
+    Placement* find(const std::string& label);
+    const std::deque<Placement>& placements() const { return placements_; }
+    void kill(const std::string& label);
+    void kill_all();
+
+    void frame();
+    void advance_second();
+
+    MouseResult click(Placement& p, int32_t x, int32_t y, uint32_t flags);
+    // Delivers to mouse record `index` whatever its box; nullopt when that record takes no events.
+    // `where` is the pointer position inside the area, as the callback receives it.
+    std::optional<MouseResult> deliver(Placement& p, std::size_t index, uint32_t flags, panel::Point where = {0, 0});
+    std::optional<std::string> tooltip(const Placement& p, int32_t x, int32_t y) const;
+
+    Aircraft& aircraft() { return aircraft_; }
+    // Sends a key event as the host (a key-event mouse area); logged like the module's.
+    void send_event(uint32_t event, uint32_t value);
+
+    // Activity since the last take.
+    std::vector<EventRecord> take_events();
+    std::vector<WindowRequest> take_window_requests();
+    // Activity of the current command, for the transcript.
+    std::vector<EventRecord> command_events;
+    std::vector<WindowRequest> command_windows;
+    std::vector<ServiceCall> service_calls;
+
+    // Entry points of the panel-services table (the module calls these).
+    void on_window_request(WindowAction action, uint32_t window);
+    void on_key_event(uint32_t event, uint32_t value);
+    void on_lookup(panel::ModuleVar* var);
+    void on_element_service(const char* service, panel::ElementHeader* element, uint32_t arg);
+
+  private:
+    void install(Placement& p);
+    void update_elements(Placement& p);
+    void call_gauge(Placement& p, int32_t service, uint32_t extra);
+    void apply_window(WindowAction action, uint32_t window);
+    void drain_opened();
+    std::string next_label(panel::GaugeHeader* gauge) const;
+
+    panel::PanelServices services_{};
+    std::unique_ptr<Module> module_;
+    std::string module_path_;
+    Aircraft aircraft_;
+    std::vector<std::pair<uint32_t, bool>> windows_;
+    std::deque<uint32_t> opened_;
+    std::deque<Placement> placements_;
+    std::vector<EventRecord> events_;
+    std::vector<WindowRequest> window_requests_;
+    bool draining_ = false;
+};
+
+}  // namespace host

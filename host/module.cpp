@@ -1,0 +1,73 @@
+#include "host/module.h"
+
+#include <cstring>
+
+#include "host/call.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace host {
+namespace {
+
+#if defined(_WIN32)
+void* open_library(const std::string& path, std::string& error) {
+    HMODULE h = LoadLibraryA(path.c_str());
+    if (h == nullptr) error = "cannot load " + path + " (error " + std::to_string(GetLastError()) + ")";
+    return reinterpret_cast<void*>(h);
+}
+void* find_symbol(void* handle, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+void close_library(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+#else
+void* open_library(const std::string& path, std::string& error) {
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (h == nullptr) error = std::string("cannot load ") + dlerror();
+    return h;
+}
+void* find_symbol(void* handle, const char* name) { return dlsym(handle, name); }
+void close_library(void* handle) { dlclose(handle); }
+#endif
+
+}  // namespace
+
+std::unique_ptr<Module> Module::load(const std::string& path, panel::PanelServices* services, std::string& error) {
+    std::unique_ptr<Module> m(new Module);
+    m->path_ = path;
+    m->handle_ = open_library(path, error);
+    if (m->handle_ == nullptr) return nullptr;
+    m->linkage_ = static_cast<panel::LinkageHead*>(find_symbol(m->handle_, "Linkage"));
+    m->imports_ = static_cast<panel::ImportTableRecord*>(find_symbol(m->handle_, "ImportTable"));
+    if (m->linkage_ == nullptr || m->imports_ == nullptr) {
+        error = path + " exports no Linkage and ImportTable: not a panel module";
+        return nullptr;
+    }
+    if (m->imports_->panel.id == panel::kPanelServicesImportId) m->imports_->panel.services = services;
+    // The gauge table follows the fixed part of the linkage record.
+    auto** table = reinterpret_cast<panel::GaugeHeader**>(m->linkage_ + 1);
+    for (std::size_t i = 0; table[i] != nullptr; ++i) m->gauges_.push_back(table[i]);
+#if defined(_WIN32)
+    m->instance_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m->handle_));
+#else
+    m->instance_ = 0x10000000;
+#endif
+    if (m->linkage_->init != nullptr) call_module(m->linkage_->init);
+    return m;
+}
+
+Module::~Module() {
+    if (linkage_ != nullptr && linkage_->deinit != nullptr) call_module(linkage_->deinit);
+    if (handle_ != nullptr) close_library(handle_);
+}
+
+panel::GaugeHeader* Module::find(const std::string& name) const {
+    for (panel::GaugeHeader* g : gauges_)
+        if (name == g->name) return g;
+    return nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,122 @@
+// Scenario files: small scripts that place gauges, drive frames, clicks and keys, and state what must hold.
+// The runner prints a transcript, one line per command with its result, and counts the expectations.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace host {
+
+struct Arg {
+    std::string text;
+    bool quoted = false;
+};
+
+// A mistake in a script (unknown command, gauge or window, bad number, missing file): exit code 2.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct RunOptions {
+    std::string module_path;
+    std::string host_dir;  // empty: leave the platform's host folder as it is
+};
+
+class Runner;
+
+// What a command handler sees: its arguments, the host, and the ways to report.
+class Command {
+  public:
+    Command(Runner& runner, const std::vector<Arg>& args) : runner_(runner), args_(args) {}
+    Host& host();
+    std::size_t size() const { return args_.size(); }
+    const std::string& arg(std::size_t i) const;
+    const Arg& raw(std::size_t i) const { return args_.at(i); }
+    double number(std::size_t i) const;
+    uint32_t word(std::size_t i) const;  // a number that must be a whole 32-bit value
+    Placement& gauge(std::size_t i) const;
+    uint32_t window(std::size_t i) const;
+    uint32_t button(std::size_t i) const;
+    [[noreturn]] void fail(const std::string& message) const { throw ScriptError(message); }
+
+    // Results.
+    void result(const std::string& text) { result_ = text; }
+    void more_lines(const std::string& line) { lines_.push_back(line); }
+    void check(bool ok, const std::string& expected, const std::string& seen);
+    void skip() { skipped_ = true; }
+
+  private:
+    friend class Runner;
+    Runner& runner_;
+    const std::vector<Arg>& args_;
+    std::string result_;
+    std::vector<std::string> lines_;
+    std::optional<bool> verdict_;
+    std::string expected_, seen_;
+    bool skipped_ = false;
+};
+
+using Handler = std::function<void(Command&)>;
+
+struct CommandSpec {
+    std::size_t min_args;
+    std::size_t max_args;  // SIZE_MAX for any
+    Handler run;
+};
+
+class Runner {
+  public:
+    Runner(RunOptions options, std::ostream& out, std::ostream& err);
+
+    // Adds a command (`name`) or an expectation (`expect name`).
+    void add_command(const std::string& name, CommandSpec spec) { commands_[name] = std::move(spec); }
+    void add_expect(const std::string& name, CommandSpec spec) { expects_[name] = std::move(spec); }
+
+    // Runs the files in order, each on a freshly loaded module. Returns the exit code: 0 all held,
+    // 1 an expectation failed, 2 a script error.
+    int run(const std::vector<std::string>& files);
+
+    Host& host() { return *host_; }
+    const RunOptions& options() const { return options_; }
+
+  private:
+    struct Line {
+        std::string file;
+        int number;
+        std::string text;
+        std::vector<Arg> args;
+    };
+    std::vector<Line> parse(const std::string& path);
+    void validate(const Line& line);
+    void execute(const Line& line);
+    const CommandSpec& spec_of(const Line& line, std::size_t& first_arg);
+    std::string activity();
+
+    RunOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::map<std::string, CommandSpec> commands_;
+    std::map<std::string, CommandSpec> expects_;
+    std::unique_ptr<Host> host_;
+    int passed_ = 0, failed_ = 0, skipped_ = 0;
+};
+
+// Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes); `#` starts a comment.
+std::vector<Arg> split_line(const std::string& line);
+
+// Decimal, 0x hex, or floating point; nullopt for anything else.
+std::optional<double> parse_number(const std::string& text);
+
+// The commands every host has (defined in scenario_commands.cpp).
+void add_core_commands(Runner& runner);
+// The lines only this platform can observe or drive (sound, message boxes); defined per platform.
+void add_platform_commands(Runner& runner);
+
+}  // namespace host
