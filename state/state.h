@@ -6,11 +6,61 @@
 
 #include <cstdint>
 
+#include "framework/records.h"
+
 namespace state {
 
 // ---- flight instruments ----
 
+// Altimeters (Alt, VC_ALT, Alt2). Bugs sit on the 0-1000 scale of one dial turn.
+inline int32_t AltGreenBug = 700;
+inline int32_t AltOrangeBug = 200;
+inline int32_t AltYellowBug = 850;
+inline int32_t BaroWindowMode = 0;  // enlarged setting readout: 0 blank, 1 millibars, 2 inches of mercury
+inline double AltCover = 0.0;       // 1.0 covered, 0.0 not; only these two values are stored
+
+// Airspeed, vertical speed, turn coordinator, attitude indicator.
+inline double AsiCover = 0.0;
+inline int32_t AsiReadoutOn = 0;  // digital indicated and true airspeed readouts of ASI
+inline double VsiCover = 0.0;
+inline double TurnCover = 0.0;
+inline double AdiCover = 0.0;
+inline double AdiAircraftAdjust = 20.0;  // miniature aircraft height, pixels 0-27
+
+// Heading indicator (DG, VC_DG).
+inline double DgKnobFrame = 0.0;      // gyro adjust knob picture 0-7
+inline double HdgBugKnobFrame = 0.0;  // heading bug knob picture 0-7
+inline int32_t DgReadoutOn = 0;
+inline double DgCover = 0.0;
+
+// Course indicators and the ADF bearing indicator, each shared by its 2D and virtual-cockpit copy.
+inline double Vor1Cover = 0.0;
+inline double Vor2Cover = 0.0;
+inline double AdfIndCover = 0.0;
+inline int32_t Vor1ReadoutOn = 0;
+inline int32_t Vor2ReadoutOn = 0;
+inline int32_t AdfReadoutOn = 0;
+inline double Obs1KnobFrame = 0.0;  // knob pictures 0-7
+inline double Obs2KnobFrame = 0.0;
+inline double AdfCardKnobFrame = 0.0;
+
+// Tokens the flight instruments look up themselves, outside their elements' own token records.
+alignas(8) inline panel::ModuleVar DgHeadingVar{84, nullptr, 0, 0.0, 0.0};      // heading under the bug
+alignas(8) inline panel::ModuleVar TurnPowerVar{769, nullptr, 0, 0.0, 0.0};     // main electrical power
+alignas(8) inline panel::ModuleVar Vor1ToFromVar{43, nullptr, 0, 0.0, 0.0};     // 0 none, 1 TO, 2 FROM
+alignas(8) inline panel::ModuleVar Vor2ToFromVar{52, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar Vor1GlideslopeVar{44, nullptr, 0, 0.0, 0.0};  // 0.0: no glideslope signal
+alignas(8) inline panel::ModuleVar Vor2GlideslopeVar{53, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ClockMinuteVar{4, nullptr, 0, 0.0, 0.0};
+
 // ---- navigation radios read by the instruments ----
+
+inline double NavCom1Power = 1.0;  // nav/com 1 power knob: 0 off, 1 on, 2 on with static audible
+inline int32_t AdfPower = 1;       // ADF set switched on
+inline double BendixAdfMode = 1.0;    // T12D mode knob 0-3; 0 off
+inline double AdfNeedleParked = 0.0;  // 1.0 while the T12D finds the tuned frequency outside its band
+inline double AdfTestOn = 0.0;        // 1.0 while an ADF test turns the bearing needle
+inline double AdfTestBearing = 0.0;   // where the test needle points; it advances one degree per update
 
 // ---- cockpit sound and ignition ----
 
