@@ -52,7 +52,7 @@ std::vector<Arg> split_line(const std::string& line) {
             out.push_back(std::move(a));
         } else {
             std::size_t j = i;
-            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r' && line[j] != '#') ++j;
+            while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
             out.push_back({line.substr(i, j - i), false});
             i = j;
         }

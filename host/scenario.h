@@ -108,7 +108,8 @@ class Runner {
     int passed_ = 0, failed_ = 0, skipped_ = 0;
 };
 
-// Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes); `#` starts a comment.
+// Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes); a `#` that
+// begins a word starts a comment (inside a word it is part of it: GAUGE#2).
 std::vector<Arg> split_line(const std::string& line);
 
 // Decimal, 0x hex, or floating point; nullopt for anything else.
