@@ -10,7 +10,7 @@ namespace host {
 
 void add_platform_commands(Runner& r) {
     r.add_command("key", {2, 2, [](Command& c) {
-                             const uint32_t vk = c.word(0);
+                             [[maybe_unused]] const uint32_t vk = c.word(0);
                              const std::string& state = c.arg(1);
                              if (state != "down" && state != "up") c.fail("key VK down|up");
 #if defined(_WIN32)
