@@ -21,6 +21,15 @@ struct InModule {
     InModule& operator=(const InModule&) = delete;
 };
 
+// Back in the host for the length of a panel service the module called.
+struct InHost {
+    bool was;
+    InHost() : was(g_in_module) { g_in_module = false; }
+    ~InHost() { g_in_module = was; }
+    InHost(const InHost&) = delete;
+    InHost& operator=(const InHost&) = delete;
+};
+
 template <class R, class... A>
 R call_module(R(PANEL_CALL* fn)(A...), A... args) {
     static_assert(((sizeof(A) == sizeof(uint32_t) || sizeof(void*) == 8) && ...), "arguments must be 32-bit words");

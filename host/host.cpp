@@ -6,6 +6,7 @@
 
 #include "host/call.h"
 #include "host/needle.h"
+#include "host/sound_commands.h"
 
 namespace host {
 
@@ -15,57 +16,74 @@ namespace {
 
 using namespace panel;
 
-// The services carry no context: they act on the host that loaded the module.
+// The services carry no context: they act on the host that loaded the module. Each one marks the time it
+// runs as the host's, so the module's own allocations can be counted apart.
 Host* g_current = nullptr;
 
 uint32_t PANEL_CALL svc_query(ElementHeader* e) {
+    InHost in_host;
     g_current->on_element_service("element_list_query", e, 0);
     return 0;
 }
 uint32_t PANEL_CALL svc_install(ElementHeader* e, uint32_t arg) {
+    InHost in_host;
     g_current->on_element_service("element_list_install", e, arg);
     return 0;
 }
 uint32_t PANEL_CALL svc_initialize(ElementHeader* e) {
+    InHost in_host;
     g_current->on_element_service("element_list_initialize", e, 0);
     return 0;
 }
 uint32_t PANEL_CALL svc_update(ElementHeader* e) {
+    InHost in_host;
     g_current->on_element_service("element_list_update", e, 0);
     return 0;
 }
 uint32_t PANEL_CALL svc_generate(ElementHeader* e, uint32_t arg) {
+    InHost in_host;
     g_current->on_element_service("element_list_generate", e, arg);
     return 0;
 }
 uint32_t PANEL_CALL svc_plot(ElementHeader* e) {
+    InHost in_host;
     g_current->on_element_service("element_list_plot", e, 0);
     return 0;
 }
 uint32_t PANEL_CALL svc_kill(ElementHeader* e) {
+    InHost in_host;
     g_current->on_element_service("element_list_kill", e, 0);
     return 0;
 }
+
+// The main module registers no mouse lists with the host; the companion's own button does (qn28vx).
 uint32_t PANEL_CALL svc_mouse_install(MouseRect*, GaugeHeader*, uint32_t) { return 0; }
 uint32_t PANEL_CALL svc_mouse_register(MouseRect*, GaugeHeader*) { return 0; }
 uint32_t PANEL_CALL svc_mouse_unregister(MouseRect*, GaugeHeader*) { return 0; }
 int32_t PANEL_CALL svc_toggle(uint32_t w) {
+    InHost in_host;
     g_current->on_window_request(WindowAction::kToggle, w);
     return 1;
 }
 int32_t PANEL_CALL svc_close(uint32_t w) {
+    InHost in_host;
     g_current->on_window_request(WindowAction::kClose, w);
     return 1;
 }
 int32_t PANEL_CALL svc_open(uint32_t w) {
+    InHost in_host;
     g_current->on_window_request(WindowAction::kOpen, w);
     return 1;
 }
 int32_t PANEL_CALL svc_key_event(uint32_t event, uint32_t value) {
+    InHost in_host;
     g_current->on_key_event(event, value);
     return 1;
 }
-void PANEL_CALL svc_lookup(ModuleVar* var) { g_current->on_lookup(var); }
+void PANEL_CALL svc_lookup(ModuleVar* var) {
+    InHost in_host;
+    g_current->on_lookup(var);
+}
 
 // The windows of the aircraft's panel configuration.
 constexpr uint32_t kKnownWindows[] = {0, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 225};
@@ -278,6 +296,7 @@ void Host::frame() {
         update_elements(p);
     }
     drain_opened();
+    advance_sound_time(kFrameSeconds);
 }
 
 void Host::advance_second() {
@@ -294,6 +313,7 @@ void Host::advance_second() {
         t.set(kClockMinute, m);
     }
     t.set(kClockSecond, s);
+    advance_sound_time(1.0 - kFrameSeconds);  // the rest of the second; its frame takes the last 1/18
     frame();
 }
 
