@@ -19,6 +19,8 @@ else()
   set(PANEL_PLATFORM_LIBS panelplatform)
 endif()
 
+include(${PROJECT_SOURCE_DIR}/cmake/resources.cmake)
+
 # A panel module exports exactly Linkage and ImportTable.
 function(panel_module target)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})

@@ -5,7 +5,6 @@
 
 // X(name, design width in mm, background bitmap, background image flags)
 #define PANEL_PENDING_GAUGES(X) \
-    X(KEY, 68, 0x1000, 0x1) \
     X(PARKBRAKE, 117, 0x1050, 0x1) \
     X(PRIMR, 75, 0x1070, 0x1) \
     X(MSTR, 34, 0x1080, 0x1) \

@@ -231,11 +231,14 @@ void Host::drain_opened() {
     draining_ = false;
 }
 
+// The first free name of NAME, NAME#2, NAME#3 ...
 std::string Host::next_label(GaugeHeader* gauge) const {
-    int n = 1;
-    for (const Placement& p : placements_)
-        if (p.gauge == gauge) ++n;
-    return n == 1 ? std::string(gauge->name) : std::string(gauge->name) + "#" + std::to_string(n);
+    for (int n = 1;; ++n) {
+        const std::string label = n == 1 ? std::string(gauge->name) : std::string(gauge->name) + "#" + std::to_string(n);
+        bool used = false;
+        for (const Placement& p : placements_) used = used || p.label == label;
+        if (!used) return label;
+    }
 }
 
 Placement& Host::place(uint32_t window, GaugeHeader* gauge) {

@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "host/call.h"
+#include "host/sound_commands.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <dlfcn.h>
+
+#include "platform/sim/control.h"
 #endif
 
 namespace host {
@@ -53,8 +56,13 @@ std::unique_ptr<Module> Module::load(const std::string& path, panel::PanelServic
 #if defined(_WIN32)
     m->instance_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m->handle_));
 #else
-    m->instance_ = 0x10000000;
+    // The simulated platform knows the module by the resources its image announced when it loaded.
+    std::string stem = path.substr(path.find_last_of('/') + 1);
+    stem = stem.substr(0, stem.find('.'));
+    const uintptr_t instance = platform::sim::module_instance(stem);
+    m->instance_ = instance != 0 ? static_cast<uint32_t>(instance) : 0x10000000;
 #endif
+    on_module_loaded(m->handle_);
     if (m->linkage_->init != nullptr) call_module(m->linkage_->init);
     return m;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "host/format.h"
+#include "host/sound_commands.h"
 #if !defined(_WIN32)
 #include "platform/sim/control.h"
 #endif
@@ -248,6 +249,7 @@ int Runner::run(const std::vector<std::string>& files) {
 #if !defined(_WIN32)
             if (!options_.host_dir.empty()) platform::sim::set_host_folder(options_.host_dir);
 #endif
+            begin_sound_run();
             host_ = std::make_unique<Host>();
             std::string error;
             if (!host_->load(options_.module_path, error)) throw ScriptError(error);
@@ -258,6 +260,10 @@ int Runner::run(const std::vector<std::string>& files) {
     } catch (const ScriptError& e) {
         out_.flush();
         err_ << "panelhost: " << e.what() << "\n";
+        return 2;
+    }
+    if (std::string error; !finish_sound_run(error)) {
+        err_ << "panelhost: " << error << "\n";
         return 2;
     }
     out_ << passed_ << " passed, " << failed_ << " failed";

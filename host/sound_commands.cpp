@@ -1,11 +1,225 @@
+// Sound and message-box lines of the scenario runner:
+//
+//   expect sound NAME playing|stopped   the playback buffer loaded by NAME is (not) sounding now
+//   expect sound NAME played N          play calls on it since the previous check of NAME
+//   expect box N                        message boxes shown so far; each is listed with owner, caption,
+//                                       flags and text
+//
+// NAME is a resource name (WAV_CLICK5), WAV_COMM_STATIC#1 to #4 for the four static buffers in load order,
+// or a file of the sound folder (CLEAR.wav). A buffer is known by its samples: the host compares them with
+// the resource's or file's own, so it needs nothing from the module. Options: --wav FILE (mix-down of what
+// played), --no-sound-device, --remove-sound NAME (a sound-folder file or a named resource, as if it had
+// never been shipped).
 #include "host/sound_commands.h"
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "host/format.h"
 #include "host/scenario.h"
 
+#if defined(_WIN32)
+#include "host/win32_recorder.h"
+#else
+#include "platform/sim/control.h"
+#endif
+
 namespace host {
+namespace {
 
-void add_sound_commands(Runner&) {}
+struct SoundOptions {
+    std::string wav_path;
+    bool no_device = false;
+    std::vector<std::string> removed;
+};
 
-bool take_sound_option(const std::vector<std::string>&, std::size_t&, std::string&) { return false; }
+SoundOptions g_options;
+
+// Last play count seen for each NAME, with the buffer it was seen on.
+struct PlaySeen {
+    uint64_t serial = 0;
+    uint32_t calls = 0;
+};
+std::map<std::string, PlaySeen> g_played;
+
+constexpr const char* kSoundFolder = "/Sound/Skyloft K240/";
+constexpr const char* kMainModule = "sl240pnl";
+
+std::string box_line(std::size_t n, uintptr_t owner, uintptr_t main_window, const std::string& caption,
+                     uint32_t flags, const std::string& text) {
+    const char* who = owner == 0 ? "none" : owner == main_window ? "main window" : "other window";
+    return "box " + std::to_string(n) + ": owner " + who + ", caption " + quote(caption) + ", flags " +
+           format_hex(flags) + ", text " + quote(text);
+}
+
+#if !defined(_WIN32)
+
+// The samples of a wave: the first "data" chunk.
+bool data_chunk(const unsigned char* p, std::size_t size, std::vector<unsigned char>& out) {
+    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return false;
+    for (std::size_t at = 12; at + 8 <= size;) {
+        uint32_t n;
+        std::memcpy(&n, p + at + 4, 4);
+        if (at + 8 + n > size) return false;
+        if (std::memcmp(p + at, "data", 4) == 0) {
+            out.assign(p + at + 8, p + at + 8 + n);
+            return true;
+        }
+        at += 8 + n + (n & 1u);
+    }
+    return false;
+}
+
+// The samples NAME loads, and which of the buffers holding them it names (0 for the first).
+bool known_samples(Command& c, const std::string& name, std::vector<unsigned char>& samples, std::size_t& nth) {
+    std::string resource = name;
+    nth = 0;
+    const std::size_t hash = name.find('#');
+    if (hash != std::string::npos) {
+        resource = name.substr(0, hash);
+        const std::optional<double> k = parse_number(name.substr(hash + 1));
+        if (!k || *k < 1 || *k != static_cast<double>(static_cast<std::size_t>(*k))) c.fail("bad sound " + name);
+        nth = static_cast<std::size_t>(*k) - 1;
+    }
+    platform::Bytes bytes{};
+    const auto instance = reinterpret_cast<platform::Instance>(platform::sim::module_instance(kMainModule));
+    if (platform::find_resource(instance, platform::ResourceType::kRawData, resource.c_str(), bytes))
+        return data_chunk(bytes.data, bytes.size, samples);
+    std::ifstream in(platform::sim::host_folder() + kSoundFolder + name, std::ios::binary);
+    if (!in) c.fail("unknown sound \"" + name + "\"");
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return data_chunk(file.data(), file.size(), samples);
+}
+
+// The playback buffer NAME loaded, if it exists.
+std::optional<platform::sim::SoundBufferState> playback_buffer(Command& c, const std::string& name) {
+    std::vector<unsigned char> samples;
+    std::size_t nth = 0;
+    if (!known_samples(c, name, samples, nth)) return std::nullopt;
+    for (platform::sim::SoundBufferState& b : platform::sim::sound_buffers()) {
+        if (b.device_api != platform::SoundApi::kVersion8 || b.samples != samples) continue;
+        if (nth-- == 0) return b;
+    }
+    return std::nullopt;
+}
+
+void expect_sound(Command& c) {
+    const std::string& name = c.arg(0);
+    const std::string& what = c.arg(1);
+    const auto buffer = playback_buffer(c, name);
+    if (what == "playing" || what == "stopped") {
+        if (c.size() != 2) c.fail("expect sound NAME playing|stopped");
+        const std::string seen = !buffer ? "not loaded" : buffer->playing ? "playing" : "stopped";
+        c.check(seen == what || (what == "stopped" && !buffer), what, seen);
+        return;
+    }
+    if (what != "played" || c.size() != 3) c.fail("expect sound NAME playing|stopped|played N");
+    const uint32_t want = c.word(2);
+    PlaySeen& last = g_played[name];
+    uint32_t calls = 0;
+    if (buffer) {
+        const uint32_t before = buffer->serial == last.serial ? last.calls : 0;
+        calls = buffer->play_calls - before;
+        last = {buffer->serial, buffer->play_calls};
+    }
+    c.check(calls == want, "played " + std::to_string(want), "played " + std::to_string(calls));
+}
+
+void expect_box(Command& c) {
+    const uint32_t want = c.word(0);
+    const auto& boxes = platform::sim::message_boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        c.more_lines(box_line(i + 1, boxes[i].owner, platform::sim::main_window_handle(), boxes[i].caption,
+                              boxes[i].flags, boxes[i].text));
+    c.check(boxes.size() == want, std::to_string(want), std::to_string(boxes.size()));
+}
+
+#else
+
+void expect_sound(Command& c) { c.skip(); }
+
+void expect_box(Command& c) {
+    const uint32_t want = c.word(0);
+    const auto& boxes = win32::message_boxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        c.more_lines(box_line(i + 1, boxes[i].owner, win32::main_window_handle(), boxes[i].caption, boxes[i].flags,
+                              boxes[i].text));
+    c.check(boxes.size() == want, std::to_string(want), std::to_string(boxes.size()));
+}
+
+#endif
+
+}  // namespace
+
+void add_sound_commands(Runner& r) {
+    r.add_expect("sound", {2, 3, expect_sound});
+    r.add_expect("box", {1, 1, expect_box});
+}
+
+bool take_sound_option(const std::vector<std::string>& args, std::size_t& i, std::string& error) {
+    const std::string& a = args[i];
+    if (a == "--no-sound-device") {
+        g_options.no_device = true;
+        return true;
+    }
+    if (a != "--wav" && a != "--remove-sound") return false;
+    if (i + 1 >= args.size()) {
+        error = a + " needs " + (a == "--wav" ? "a file" : "a sound name");
+        return false;
+    }
+    (a == "--wav" ? g_options.wav_path : g_options.removed.emplace_back()) = args[++i];
+    return true;
+}
+
+void begin_sound_run() {
+    g_played.clear();
+#if defined(_WIN32)
+    win32::begin_run(g_options.no_device, g_options.removed);
+#else
+    const std::string folder = platform::sim::host_folder();
+    platform::sim::reset();
+    platform::sim::set_host_folder(folder);
+    platform::sim::set_main_window_class("FS98MAIN");
+    platform::sim::set_sound_device_present(!g_options.no_device);
+    for (const std::string& name : g_options.removed) {
+        platform::sim::remove_resource(name);
+        platform::sim::remove_file(name);
+    }
+    // One mix-down records every file of the run.
+    static bool mixing = false;
+    if (!g_options.wav_path.empty() && !mixing) platform::sim::start_mixdown();
+    mixing = !g_options.wav_path.empty();
+#endif
+}
+
+bool finish_sound_run(std::string& error) {
+    if (g_options.wav_path.empty()) return true;
+#if defined(_WIN32)
+    error = "--wav needs the simulated sound device";
+    return false;
+#else
+    if (platform::sim::write_mixdown(g_options.wav_path)) return true;
+    error = "cannot write " + g_options.wav_path;
+    return false;
+#endif
+}
+
+void advance_sound_time(double seconds) {
+#if !defined(_WIN32)
+    platform::sim::advance_sound_clock(seconds);
+#else
+    (void)seconds;
+#endif
+}
+
+void on_module_loaded(void* handle) {
+#if defined(_WIN32)
+    win32::patch_module(handle);
+#else
+    (void)handle;
+#endif
+}
 
 }  // namespace host

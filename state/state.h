@@ -4,9 +4,12 @@
 // Inline variables: one definition for the whole module, initialised from the image at load.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/records.h"
+#include "platform/platform.h"
 
 namespace state {
 
@@ -63,5 +66,33 @@ inline double AdfTestOn = 0.0;        // 1.0 while an ADF test turns the bearing
 inline double AdfTestBearing = 0.0;   // where the test needle points; it advances one degree per update
 
 // ---- cockpit sound and ignition ----
+
+// Sound engine. The check layer only finds out whether every shipped sound is present; once any of its
+// steps fails it stays stopped for the life of the module.
+inline uint32_t CheckLayerUsable = 1;
+inline platform::SoundDevice CheckDevice = nullptr;
+inline platform::Window HostMainWindow = nullptr;
+inline platform::Instance ModuleInstance = nullptr;
+inline platform::SoundDevice PlaybackDevice = nullptr;
+inline constexpr std::size_t kSoundSlots = 18;
+// One slot per loaded sound, in load order; null means the sound is not available.
+inline std::array<platform::SoundBuffer, kSoundSlots> CheckBuffers{};
+inline std::array<platform::SoundBuffer, kSoundSlots> PlaybackBuffers{};
+
+// Sound catalogue: the verdict of the check layer, and whether the user has been told in this load.
+inline uint32_t SoundCheckOk = 1;
+inline uint32_t SoundWarningShown = 0;
+inline char SoundWarningText[128] = {};
+
+// Ignition key.
+inline uint32_t KeyRemoved = 0;           // the key is out of the switch
+inline uint32_t StarterClearPending = 0;  // the clear call has been made and its pause runs
+inline uint32_t StarterClearDone = 0;     // the call has been made for this start attempt
+inline uint32_t StarterClearSecond = 0;   // host clock second at which the pause ends
+alignas(8) inline panel::ModuleVar KeyMagnetoVar{132, nullptr, 0, 0.0, 0.0};     // integer: 0 off .. 3 both, 4 start
+alignas(8) inline panel::ModuleVar KeyEngineRpmVar{135, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar KeyClearCallVar{364, nullptr, 0, 0.0, 0.0};   // the call is made at exactly 1.0
+alignas(8) inline panel::ModuleVar KeyClockSecondVar{5, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar KeyForwardVar{114, nullptr, 0, 0.0, 0.0};     // forwarded while exactly 1.0
 
 }  // namespace state

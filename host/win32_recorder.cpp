@@ -1,0 +1,174 @@
+#include "host/win32_recorder.h"
+
+#if defined(_WIN32)
+
+#define DIRECTSOUND_VERSION 0x0800
+#include <windows.h>
+#include <mmsystem.h>
+#include <dsound.h>
+
+#include <cctype>
+#include <cstring>
+
+namespace host::win32 {
+namespace {
+
+std::vector<RecordedBox> g_boxes;
+HWND g_main_window = nullptr;
+bool g_no_device = false;
+std::vector<std::string> g_removed;  // upper case
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A path whose file name was removed with --remove-sound.
+bool removed_path(const char* path) {
+    if (path == nullptr) return false;
+    const char* name = path;
+    for (const char* p = path; *p != '\0'; ++p)
+        if (*p == '\\' || *p == '/') name = p + 1;
+    const std::string wanted = upper(name);
+    for (const std::string& r : g_removed)
+        if (r == wanted) return true;
+    return false;
+}
+
+int WINAPI record_box(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
+    g_boxes.push_back({reinterpret_cast<uintptr_t>(owner), caption != nullptr ? caption : "Error",
+                       text != nullptr ? text : "", flags});
+    return IDOK;
+}
+
+HRESULT WINAPI no_device(LPCGUID, IDirectSound** out, LPUNKNOWN) {
+    if (out != nullptr) *out = nullptr;
+    return DSERR_NODRIVER;
+}
+
+HRESULT WINAPI no_device8(LPCGUID, IDirectSound8** out, LPUNKNOWN) {
+    if (out != nullptr) *out = nullptr;
+    return DSERR_NODRIVER;
+}
+
+HRSRC WINAPI find_resource_unless_removed(HMODULE module, LPCSTR name, LPCSTR type) {
+    // Named resources only: a number is not a name (it is below 0x10000).
+    if (reinterpret_cast<uintptr_t>(name) > 0xFFFF && removed_path(name)) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    if (reinterpret_cast<uintptr_t>(name) <= 0xFFFF) {
+        const std::string number = "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+        for (const std::string& r : g_removed)
+            if (r == number) {
+                SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+                return nullptr;
+            }
+    }
+    return FindResourceA(module, name, type);
+}
+
+HANDLE WINAPI create_file_unless_removed(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                         DWORD disposition, DWORD attributes, HANDLE templ) {
+    if (removed_path(path)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileA(path, access, share, security, disposition, attributes, templ);
+}
+
+HMMIO WINAPI mmio_open_unless_removed(LPSTR path, LPMMIOINFO info, DWORD flags) {
+    if (removed_path(path)) {
+        if (info != nullptr) info->wErrorRet = MMIOERR_FILENOTFOUND;
+        return nullptr;
+    }
+    return mmioOpenA(path, info, flags);
+}
+
+struct Redirect {
+    const char* dll;
+    const char* function;
+    void* replacement;
+    bool* only_if;  // redirected only while this is true (null: always)
+};
+
+Redirect g_redirects[] = {
+    {"user32.dll", "MessageBoxA", reinterpret_cast<void*>(&record_box), nullptr},
+    {"dsound.dll", "DirectSoundCreate", reinterpret_cast<void*>(&no_device), &g_no_device},
+    {"dsound.dll", "DirectSoundCreate8", reinterpret_cast<void*>(&no_device8), &g_no_device},
+    {"kernel32.dll", "FindResourceA", reinterpret_cast<void*>(&find_resource_unless_removed), nullptr},
+    {"kernel32.dll", "CreateFileA", reinterpret_cast<void*>(&create_file_unless_removed), nullptr},
+    {"winmm.dll", "mmioOpenA", reinterpret_cast<void*>(&mmio_open_unless_removed), nullptr},
+};
+
+bool same_name(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
+LRESULT CALLBACK main_window_proc(HWND w, UINT message, WPARAM wp, LPARAM lp) {
+    return DefWindowProcA(w, message, wp, lp);
+}
+
+// The simulator's main window class, which the module looks for.
+void make_main_window() {
+    if (g_main_window != nullptr) return;
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = main_window_proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "FS98MAIN";
+    RegisterClassA(&wc);
+    g_main_window = CreateWindowExA(0, "FS98MAIN", "panelhost", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200, nullptr,
+                                    nullptr, wc.hInstance, nullptr);
+    if (g_main_window != nullptr) {
+        ShowWindow(g_main_window, SW_SHOW);
+        SetActiveWindow(g_main_window);
+    }
+}
+
+}  // namespace
+
+void begin_run(bool no_sound_device, const std::vector<std::string>& removed_sounds) {
+    g_boxes.clear();
+    g_no_device = no_sound_device;
+    g_removed.clear();
+    for (const std::string& r : removed_sounds) g_removed.push_back(upper(r));
+    make_main_window();
+}
+
+void patch_module(void* module) {
+    auto* base = static_cast<unsigned char*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (dir.VirtualAddress == 0) return;
+    for (auto* imp = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); imp->Name != 0; ++imp) {
+        const char* dll = reinterpret_cast<const char*>(base + imp->Name);
+        if (imp->OriginalFirstThunk == 0) continue;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            const auto* by_name = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            const char* function = reinterpret_cast<const char*>(by_name->Name);
+            for (const Redirect& r : g_redirects) {
+                if (!same_name(dll, r.dll) || std::strcmp(function, r.function) != 0) continue;
+                if (r.only_if != nullptr && !*r.only_if) continue;
+                DWORD old = 0;
+                VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
+                slots->u1.Function = reinterpret_cast<uintptr_t>(r.replacement);
+                VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
+            }
+        }
+    }
+}
+
+const std::vector<RecordedBox>& message_boxes() { return g_boxes; }
+
+uintptr_t main_window_handle() { return reinterpret_cast<uintptr_t>(g_main_window); }
+
+}  // namespace host::win32
+
+#endif

@@ -1,0 +1,27 @@
+// panelhost.exe's view of the real Windows platform under the module: the host's main window, and the
+// module's imports of the observed calls redirected to recorders (message boxes) or to stand-ins that
+// fail as a machine without the sound device or a sound would (--no-sound-device, --remove-sound).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host::win32 {
+
+struct RecordedBox {
+    uintptr_t owner;
+    std::string caption;
+    std::string text;
+    uint32_t flags;
+};
+
+// Before each scenario file: boxes forgotten, the main window made (once), the options taken.
+void begin_run(bool no_sound_device, const std::vector<std::string>& removed_sounds);
+// Redirects the loaded module's imports (its import address table).
+void patch_module(void* module);
+
+const std::vector<RecordedBox>& message_boxes();
+uintptr_t main_window_handle();
+
+}  // namespace host::win32

@@ -1,0 +1,75 @@
+// The simulated machine's state, shared by the parts of the simulated platform. Nothing outside
+// platform/sim includes this; the host and tests go through control.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sim/control.h"
+
+struct platform::SoundBufferTag {
+    uintptr_t device = 0;
+    platform::SoundApi device_api = SoundApi::kLegacy;
+    uint64_t serial = 0;
+    uint32_t flags = 0;
+    platform::WaveFormat format{};
+    std::vector<unsigned char> samples;
+    int32_t volume = 0;
+    double frame = 0;  // play position in sample frames, fractional while playing
+    bool playing = false;
+    bool looping = false;
+    uint32_t play_calls = 0;
+    bool locked = false;
+};
+
+struct platform::SoundDeviceTag {
+    SoundApi api = SoundApi::kLegacy;
+    bool cooperative = false;
+};
+
+namespace platform::sim {
+
+using SimBuffer = SoundBufferTag;
+using SimDevice = SoundDeviceTag;
+
+struct ModuleResources {
+    uintptr_t instance = 0;
+    std::vector<Resource> resources;
+    bool loaded = false;
+};
+
+struct Machine {
+    std::string host_folder = "/";
+    std::string main_window_class;
+    bool main_window_active = true;
+    std::vector<MessageBox> boxes;
+    std::array<bool, 256> keys{};
+
+    std::map<std::string, ModuleResources> modules;
+    std::set<std::string> removed_resources;  // upper case
+    std::set<std::string> removed_files;      // upper case file names
+
+    bool sound_device_present = true;
+    bool buffer_creation_fails = false;
+    bool lock_fails = false;
+    std::map<SoundDevice, std::unique_ptr<SimDevice>> devices;
+    std::map<SoundBuffer, std::unique_ptr<SimBuffer>> buffers;
+    uint64_t next_serial = 1;
+
+    double clock = 0;  // seconds of sound played so far
+    bool mixing = false;
+    double mix_start = 0;
+    std::vector<float> mix;
+};
+
+Machine& machine();
+
+inline constexpr uintptr_t kMainWindowHandle = 0x10010;
+inline constexpr int kMixRate = 22050;
+
+}  // namespace platform::sim

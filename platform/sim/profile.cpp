@@ -1,0 +1,138 @@
+// Ini profile strings with the Windows rules: section and key names match ignoring case and surrounding
+// blanks, values lose surrounding blanks and one pair of matching quotes, a missing file, section or key
+// gives the default, results are cut to the buffer, and a write creates what is missing.
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sim/control.h"
+
+namespace platform {
+namespace {
+
+std::string trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+bool same(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::string> read_lines(const std::string& path, bool& exists) {
+    std::ifstream in(path, std::ios::binary);
+    exists = static_cast<bool>(in);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// "[name]" gives name; anything else gives false.
+bool section_name(const std::string& line, std::string& name) {
+    const std::string t = trim(line);
+    if (t.size() < 2 || t.front() != '[') return false;
+    const std::size_t close = t.find(']');
+    if (close == std::string::npos) return false;
+    name = trim(t.substr(1, close - 1));
+    return true;
+}
+
+bool key_line(const std::string& line, std::string& key, std::string& value) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) return false;
+    key = trim(line.substr(0, eq));
+    value = trim(line.substr(eq + 1));
+    return true;
+}
+
+uint32_t copy_result(const std::string& text, char* out, uint32_t size) {
+    if (size == 0) return 0;
+    const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return static_cast<uint32_t>(n);
+}
+
+}  // namespace
+
+uint32_t read_profile_string(const char* section, const char* key, const char* fallback, char* out, uint32_t size,
+                             const char* path) {
+    std::string result = fallback != nullptr ? fallback : "";
+    while (!result.empty() && result.back() == ' ') result.pop_back();
+    if (section != nullptr && key != nullptr && path != nullptr) {
+        bool exists = false;
+        const std::vector<std::string> lines = read_lines(sim::to_linux_path(path), exists);
+        bool in_section = false;
+        for (const std::string& line : lines) {
+            std::string name, k, v;
+            if (section_name(line, name)) {
+                in_section = same(name, section);
+            } else if (in_section && trim(line).rfind(';', 0) != 0 && key_line(line, k, v) && same(k, key)) {
+                if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+                    v = v.substr(1, v.size() - 2);
+                result = v;
+                break;
+            }
+        }
+    }
+    return copy_result(result, out, size);
+}
+
+bool write_profile_string(const char* section, const char* key, const char* value, const char* path) {
+    if (section == nullptr || key == nullptr || path == nullptr) return false;
+    const std::string file = sim::to_linux_path(path);
+    bool exists = false;
+    std::vector<std::string> lines = read_lines(file, exists);
+    const std::string entry = std::string(key) + "=" + (value != nullptr ? value : "");
+
+    bool have_section = false, found_key = false;
+    std::size_t insert_at = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string name, k, v;
+        if (section_name(lines[i], name)) {
+            if (have_section) break;
+            if (same(name, section)) {
+                have_section = true;
+                insert_at = i + 1;
+            }
+        } else if (have_section) {
+            if (key_line(lines[i], k, v) && same(k, key)) {
+                found_key = true;
+                if (value != nullptr) {
+                    lines[i] = entry;
+                } else {
+                    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+                break;
+            }
+            if (!trim(lines[i]).empty()) insert_at = i + 1;
+        }
+    }
+    if (!found_key && value != nullptr) {
+        if (!have_section) {
+            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(entry);
+        } else {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry);
+        }
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    for (const std::string& line : lines) out << line << "\r\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace platform
