@@ -47,8 +47,8 @@ constexpr auto adf_chain(GaugeHeader* gauge, StringCallback readout) {
         gauge,
         static_image(0x4180).flags(0x4001),
         sprite(0x4120).at(27, 25).pivot(101, 99).flags(0x4083).rotation(22, 1.0),
-        needle(0x4140).at(101, 99).pivot(10, 52).flags(0x4083).fails(kElectricFailure).rate(3).token(39).callback(
-            bearing_needle),
+        needle(0x4140).at(101, 99).pivot(10, 52).flags(0x4083).fails(kElectricFailure).rate(3).token(39)
+            .callback(bearing_needle),
         icon(0x4150, 8).at(10, 160).flags(0x3).callback(knob_picture<&state::AdfCardKnobFrame>),
         icon(0x5230).at(95, 13).flags(0x4003),
         icon(0x4170).flags(0x3),

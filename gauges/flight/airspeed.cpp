@@ -44,13 +44,14 @@ constexpr auto airspeed_pointer() {
     return needle(0x1810).at(77, 76).pivot(7, 5).flags(0x4083).token(61).table(kAsiTable).callback(airspeed);
 }
 constexpr auto cover() { return icon(0x1800).flags(0x3); }
+constexpr auto readout() { return text().box(91, 31, 7).flags(0x7).style(kYellowReadout); }
 
 constinit Elements asi_elements{
     &gauges::ASI,
     background(),
     airspeed_pointer(),
-    text().at(33, 81).box(91, 31, 7).flags(0x7).tokens(61, 74, 61).style(kYellowReadout).callback(true_airspeed_readout),
-    text().at(33, 45).box(91, 31, 7).flags(0x7).tokens(61).style(kYellowReadout).callback(indicated_readout),
+    readout().at(33, 81).tokens(61, 74, 61).callback(true_airspeed_readout),
+    readout().at(33, 45).tokens(61).callback(indicated_readout),
     cover(),
 };
 

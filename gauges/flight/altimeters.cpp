@@ -104,12 +104,9 @@ void PANEL_CALL alt2_update(GaugeHeader* g, int32_t service, uint32_t) {
 // ---- records ----
 
 constexpr auto dial_face() { return icon(0x1690).flags(0x4003); }
-constexpr auto millibars() {
-    return text().at(34, 142).box(51, 27, 4).flags(0x4002).tokens(75).style(kSmallReadout).callback(setting_millibars);
-}
-constexpr auto hundredths() {
-    return text().at(228, 142).box(51, 27, 4).flags(0x4002).tokens(75).style(kSmallReadout).callback(setting_hundredths);
-}
+constexpr auto small_readout() { return text().box(51, 27, 4).flags(0x4002).tokens(75).style(kSmallReadout); }
+constexpr auto millibars() { return small_readout().at(34, 142).callback(setting_millibars); }
+constexpr auto hundredths() { return small_readout().at(228, 142).callback(setting_hundredths); }
 constexpr auto altitude_needle(uint32_t bitmap, int32_t px, int32_t py, NeedleCallback cb) {
     return needle(bitmap).at(156, 152).pivot(px, py).flags(0x4083).token(74).table(kAltTable).callback(cb);
 }

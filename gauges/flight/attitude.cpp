@@ -42,8 +42,8 @@ constinit Elements adi_elements{
     &gauges::ADI,
     static_image(0x5380).flags(0x4001),
     sprite(0x5390).at(23, 23).pivot(91, 91).flags(0x4083).fails(kGyroFailure).rotation(80, -1.0),
-    sprite(0x5360).at(37, 35).pivot(91, 91).flags(0x4083).fails(kGyroFailure).y_shift(78, 1.1, horizon_pitch).rotation(
-        80, -1.0),
+    sprite(0x5360).at(37, 35).pivot(91, 91).flags(0x4083).fails(kGyroFailure).y_shift(78, 1.1, horizon_pitch)
+        .rotation(80, -1.0),
     slider(0x5330).at(46, 67).flags(0x4003).y_axis(0, 1.0, miniature_aircraft),
     icon(0x5340).at(66, 109).flags(0x4003),
     icon(0x5350).at(76, 20).flags(0x4003),

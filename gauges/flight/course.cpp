@@ -59,6 +59,12 @@ struct Nav {
 constexpr Nav kNav1{0x1900, 45, 40, 41, to_from_flag<&state::Vor1ToFromVar>, knob_picture<&state::Obs1KnobFrame>};
 constexpr Nav kNav2{0x4090, 54, 50, 882, to_from_flag<&state::Vor2ToFromVar>, knob_picture<&state::Obs2KnobFrame>};
 
+// Glideslope and course deviation needles: electrically powered, rate-limited, at rest while nav/com 1 is off.
+constexpr auto deviation_needle(uint32_t bitmap, int32_t x, int32_t y, uint32_t token) {
+    return needle(bitmap).at(x, y).pivot(0, 2).flags(0x4083).fails(kElectricFailure).rate(3).token(token)
+        .callback(powered_needle);
+}
+
 constexpr auto course_chain(GaugeHeader* gauge, const Nav& nav, StringCallback readout) {
     return Elements{
         gauge,
@@ -67,10 +73,8 @@ constexpr auto course_chain(GaugeHeader* gauge, const Nav& nav, StringCallback r
         icon(0x1930).at(108, 77).flags(0x4003),
         icon(0x1960, 3).at(80, 111).flags(0x4003).callback(nav.to_from),
         needle(0x1970).at(90, 89).pivot(74, 74).flags(0x4083).token(nav.course_token).table(kObsTable),
-        needle(0x1920).at(40, 89).pivot(0, 2).flags(0x4083).fails(kElectricFailure).rate(3).token(
-            nav.glideslope_token).table(kGlideslopeTable).callback(powered_needle),
-        needle(0x1950).at(90, 40).pivot(0, 2).flags(0x4083).fails(kElectricFailure).rate(3).token(
-            nav.deviation_token).table(kCourseDeviationTable).callback(powered_needle),
+        deviation_needle(0x1920, 40, 89, nav.glideslope_token).table(kGlideslopeTable),
+        deviation_needle(0x1950, 90, 40, nav.deviation_token).table(kCourseDeviationTable),
         icon(0x1890).at(84, 35).flags(0x4003),
         icon(0x1940, 8).at(10, 141).flags(0x3).callback(nav.knob),
         icon(0x1980).flags(0x3),
@@ -110,8 +114,10 @@ constinit auto vc_vor1_mouse = nav1_mouse();
 constinit auto vor2_mouse = nav2_mouse();
 constinit auto vc_vor2_mouse = nav2_mouse();
 
-constexpr GaugeCallback kNav1Update = course_update<&state::Vor1Cover, &state::Vor1ReadoutOn, &state::Vor1GlideslopeVar>;
-constexpr GaugeCallback kNav2Update = course_update<&state::Vor2Cover, &state::Vor2ReadoutOn, &state::Vor2GlideslopeVar>;
+constexpr GaugeCallback kNav1Update =
+    course_update<&state::Vor1Cover, &state::Vor1ReadoutOn, &state::Vor1GlideslopeVar>;
+constexpr GaugeCallback kNav2Update =
+    course_update<&state::Vor2Cover, &state::Vor2ReadoutOn, &state::Vor2GlideslopeVar>;
 
 }  // namespace
 

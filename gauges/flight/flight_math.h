@@ -53,7 +53,9 @@ constexpr double true_airspeed(double knots, double feet) {
 
 // The host's vertical speed unit to feet per minute.
 constexpr double feet_per_minute(double host_value) { return host_value * 60.0 * 3.28084 / 256.0; }
-constexpr double vertical_speed_needle(double host_value) { return clamped(feet_per_minute(host_value), -2000.0, 2000.0); }
+constexpr double vertical_speed_needle(double host_value) {
+    return clamped(feet_per_minute(host_value), -2000.0, 2000.0);
+}
 
 constexpr double turn_needle(double turn_rate) { return clamped(turn_rate, -900.0, 900.0); }
 constexpr double slip_ball(double deflection) { return deflection * 1.2; }

@@ -53,9 +53,12 @@ constexpr auto dg_chain(GaugeHeader* gauge, El<Extra>... extra) {
     };
 }
 
-constinit auto dg_elements =
-    dg_chain(&gauges::DG, text().at(61, 155).box(60, 50, 3).flags(0x7).tokens(84).style(kYellowReadout).callback(
-                              degrees_readout<&state::DgReadoutOn, &state::DgCover>));
+constexpr auto heading_readout() {
+    return text().at(61, 155).box(60, 50, 3).flags(0x7).tokens(84).style(kYellowReadout)
+        .callback(degrees_readout<&state::DgReadoutOn, &state::DgCover>);
+}
+
+constinit auto dg_elements = dg_chain(&gauges::DG, heading_readout());
 constinit auto vc_dg_elements = dg_chain(&gauges::VC_DG);
 
 using mouse_flags::kKnob;

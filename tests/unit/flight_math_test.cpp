@@ -26,7 +26,8 @@ TEST(FlightMath, TrueAirspeedGrowsWithAltitude) {
         {0, 8000, 0},
         {100, -1000, 100 * (1 - 0.01072 + 0.000256)},
     };
-    for (const TasCase& c : cases) EXPECT_NEAR(true_airspeed(c.knots, c.feet), c.tas, 1e-9) << c.knots << " kt at " << c.feet;
+    for (const TasCase& c : cases)
+        EXPECT_NEAR(true_airspeed(c.knots, c.feet), c.tas, 1e-9) << c.knots << " kt at " << c.feet;
 }
 
 TEST(FlightMath, AirspeedNeedleStopsAtBothEndsOfTheScale) {
