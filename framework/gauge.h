@@ -34,6 +34,7 @@ struct TextStyle {
     uint32_t format;
 };
 
+// clang-format off: the formatter of this toolchain mangles requires-clauses.
 template <class Record>
 struct El {
     Record rec{};
@@ -194,6 +195,8 @@ struct El {
         return e;
     }
 };
+
+// clang-format on
 
 template <class Record>
 constexpr El<Record> element(ElementType type, uint32_t bitmap) {
