@@ -9,7 +9,8 @@
 // or a file of the sound folder (CLEAR.wav). A buffer is known by its samples: the host compares them with
 // the resource's or file's own, so it needs nothing from the module. Options: --wav FILE (mix-down of what
 // played), --no-sound-device, --remove-sound NAME (a sound-folder file or a named resource, as if it had
-// never been shipped).
+// never been shipped). Scenario lines `sound device none|present` and `sound remove NAME` do the same for
+// one file.
 #include "host/sound_commands.h"
 
 #include <cstring>
@@ -35,7 +36,21 @@ struct SoundOptions {
     std::vector<std::string> removed;
 };
 
+// As given on the command line, and as in force now (scenario lines change these for one file).
+SoundOptions g_cli_options;
 SoundOptions g_options;
+
+void apply_options() {
+#if defined(_WIN32)
+    win32::set_conditions(g_options.no_device, g_options.removed);
+#else
+    platform::sim::set_sound_device_present(!g_options.no_device);
+    for (const std::string& name : g_options.removed) {
+        platform::sim::remove_resource(name);
+        platform::sim::remove_file(name);
+    }
+#endif
+}
 
 // Last play count seen for each NAME, with the buffer it was seen on.
 struct PlaySeen {
@@ -151,9 +166,27 @@ void expect_box(Command& c) {
 
 #endif
 
+// `sound device none|present`, `sound remove NAME`: the machine changes under the module. A device change
+// takes effect at the next module load (`reload`); a removed sound is missing from the next set-up on.
+void sound_command(Command& c) {
+    const std::string& what = c.arg(0);
+    if (what == "device" && c.size() == 2 && (c.arg(1) == "none" || c.arg(1) == "present")) {
+        g_options.no_device = c.arg(1) == "none";
+        apply_options();
+        c.result(g_options.no_device ? "no sound device" : "sound device present");
+    } else if (what == "remove" && c.size() == 2) {
+        g_options.removed.push_back(c.arg(1));
+        apply_options();
+        c.result("removed " + quote(c.arg(1)));
+    } else {
+        c.fail("sound device none|present, or sound remove NAME");
+    }
+}
+
 }  // namespace
 
 void add_sound_commands(Runner& r) {
+    r.add_command("sound", {2, 2, sound_command});
     r.add_expect("sound", {2, 3, expect_sound});
     r.add_expect("box", {1, 1, expect_box});
 }
@@ -161,7 +194,7 @@ void add_sound_commands(Runner& r) {
 bool take_sound_option(const std::vector<std::string>& args, std::size_t& i, std::string& error) {
     const std::string& a = args[i];
     if (a == "--no-sound-device") {
-        g_options.no_device = true;
+        g_cli_options.no_device = true;
         return true;
     }
     if (a != "--wav" && a != "--remove-sound") return false;
@@ -169,24 +202,24 @@ bool take_sound_option(const std::vector<std::string>& args, std::size_t& i, std
         error = a + " needs " + (a == "--wav" ? "a file" : "a sound name");
         return false;
     }
-    (a == "--wav" ? g_options.wav_path : g_options.removed.emplace_back()) = args[++i];
+    (a == "--wav" ? g_options.wav_path : g_cli_options.removed.emplace_back()) = args[++i];
     return true;
 }
 
 void begin_sound_run() {
     g_played.clear();
+    g_options.no_device = g_cli_options.no_device;
+    g_options.removed = g_cli_options.removed;
 #if defined(_WIN32)
-    win32::begin_run(g_options.no_device, g_options.removed);
+    win32::begin_run();
 #else
     const std::string folder = platform::sim::host_folder();
     platform::sim::reset();
     platform::sim::set_host_folder(folder);
     platform::sim::set_main_window_class("FS98MAIN");
-    platform::sim::set_sound_device_present(!g_options.no_device);
-    for (const std::string& name : g_options.removed) {
-        platform::sim::remove_resource(name);
-        platform::sim::remove_file(name);
-    }
+#endif
+    apply_options();
+#if !defined(_WIN32)
     // One mix-down records every file of the run.
     static bool mixing = false;
     if (!g_options.wav_path.empty() && !mixing) platform::sim::start_mixdown();

@@ -130,12 +130,21 @@ void make_main_window() {
 
 }  // namespace
 
-void begin_run(bool no_sound_device, const std::vector<std::string>& removed_sounds) {
+void begin_run() {
     g_boxes.clear();
+    make_main_window();
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (char* slash = std::strrchr(path, '\\')) {
+        *slash = '\0';
+        SetCurrentDirectoryA(path);
+    }
+}
+
+void set_conditions(bool no_sound_device, const std::vector<std::string>& removed_sounds) {
     g_no_device = no_sound_device;
     g_removed.clear();
     for (const std::string& r : removed_sounds) g_removed.push_back(upper(r));
-    make_main_window();
 }
 
 void patch_module(void* module) {

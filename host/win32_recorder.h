@@ -16,8 +16,11 @@ struct RecordedBox {
     uint32_t flags;
 };
 
-// Before each scenario file: boxes forgotten, the main window made (once), the options taken.
-void begin_run(bool no_sound_device, const std::vector<std::string>& removed_sounds);
+// Before each scenario file: boxes forgotten, the main window made (once), the current folder the host's
+// own (as the simulator's is).
+void begin_run();
+// What the machine lacks: the sound device (from the next module load on), sounds that were never shipped.
+void set_conditions(bool no_sound_device, const std::vector<std::string>& removed_sounds);
 // Redirects the loaded module's imports (its import address table).
 void patch_module(void* module);
 
