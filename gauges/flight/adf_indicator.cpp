@@ -47,7 +47,13 @@ constexpr auto adf_chain(GaugeHeader* gauge, StringCallback readout) {
         gauge,
         static_image(0x4180).flags(0x4001),
         sprite(0x4120).at(27, 25).pivot(101, 99).flags(0x4083).rotation(22, 1.0),
-        needle(0x4140).at(101, 99).pivot(10, 52).flags(0x4083).fails(kElectricFailure).rate(3).token(39)
+        needle(0x4140)
+            .at(101, 99)
+            .pivot(10, 52)
+            .flags(0x4083)
+            .fails(kElectricFailure)
+            .rate(3)
+            .token(39)
             .callback(bearing_needle),
         icon(0x4150, 8).at(10, 160).flags(0x3).callback(knob_picture<&state::AdfCardKnobFrame>),
         icon(0x5230).at(95, 13).flags(0x4003),
@@ -59,6 +65,8 @@ constexpr auto adf_chain(GaugeHeader* gauge, StringCallback readout) {
 constinit auto adf_elements = adf_chain(&gauges::ADF_IND, degrees_readout<&state::AdfReadoutOn, &state::AdfIndCover>);
 constinit auto vc_adf_elements = adf_chain(&gauges::VC_ADF_IND, blank_readout);
 
+// One mouse record per line, as the area table reads.
+// clang-format off
 constexpr auto adf_mouse() {
     using mouse_flags::kKnob;
     return mouse_list(
@@ -71,6 +79,7 @@ constexpr auto adf_mouse() {
               readout_dial<&state::AdfIndCover, &state::AdfReadoutOn>),
         end_area());
 }
+// clang-format on
 
 constinit auto adf_mouse_areas = adf_mouse();
 constinit auto vc_adf_mouse_areas = adf_mouse();

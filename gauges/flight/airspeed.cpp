@@ -57,12 +57,15 @@ constinit Elements asi_elements{
 
 constinit Elements vc_asi_elements{&gauges::VC_ASI, background(), airspeed_pointer(), cover()};
 
+// One mouse record per line, as the area table reads.
+// clang-format off
 constexpr auto asi_mouse() {
     return mouse_list(whole_gauge(0xAB02u),
                       click({0, 0, 153, 153}, cursor::kHand, mouse_flags::kClicks,
                             readout_dial<&state::AsiCover, &state::AsiReadoutOn>),
                       end_area());
 }
+// clang-format on
 
 constinit auto asi_mouse_areas = asi_mouse();
 constinit auto vc_asi_mouse_areas = asi_mouse();

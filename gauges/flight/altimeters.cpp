@@ -161,6 +161,8 @@ constinit Elements alt2_elements{
 using mouse_flags::kClicks;
 using mouse_flags::kKnob;
 
+// One mouse record per line, as the area table reads.
+// clang-format off
 constexpr auto alt_mouse() {
     return mouse_list(whole_gauge(0xAB07u),
                       area({0, 226, 80, 80}, "Altimeter Barometric Calibration Knob"),
@@ -182,9 +184,12 @@ constexpr auto alt_mouse() {
                       click({94, 91, 125, 125}, cursor::kHand, kClicks, dial_centre),
                       end_area());
 }
+// clang-format on
 
 constinit auto alt_mouse_areas = alt_mouse();
 constinit auto vc_alt_mouse_areas = alt_mouse();
+// One mouse record per line, as the area table reads.
+// clang-format off
 constinit auto alt2_mouse_areas = mouse_list(whole_gauge(0xAB07u),
                                              area({0, 226, 80, 80}, "Altimeter Barometric Calibration Knob"),
                                              companion(kKnob, baro_knob_up),
@@ -192,6 +197,7 @@ constinit auto alt2_mouse_areas = mouse_list(whole_gauge(0xAB07u),
                                              end_area(),
                                              click({94, 91, 125, 125}, cursor::kHand, kClicks, dial_centre),
                                              end_area());
+// clang-format on
 
 }  // namespace
 

@@ -42,7 +42,12 @@ constinit Elements adi_elements{
     &gauges::ADI,
     static_image(0x5380).flags(0x4001),
     sprite(0x5390).at(23, 23).pivot(91, 91).flags(0x4083).fails(kGyroFailure).rotation(80, -1.0),
-    sprite(0x5360).at(37, 35).pivot(91, 91).flags(0x4083).fails(kGyroFailure).y_shift(78, 1.1, horizon_pitch)
+    sprite(0x5360)
+        .at(37, 35)
+        .pivot(91, 91)
+        .flags(0x4083)
+        .fails(kGyroFailure)
+        .y_shift(78, 1.1, horizon_pitch)
         .rotation(80, -1.0),
     slider(0x5330).at(46, 67).flags(0x4003).y_axis(0, 1.0, miniature_aircraft),
     icon(0x5340).at(66, 109).flags(0x4003),
@@ -50,6 +55,8 @@ constinit Elements adi_elements{
     icon(0x5370).flags(0x3),
 };
 
+// One mouse record per line, as the area table reads.
+// clang-format off
 constinit auto adi_mouse = mouse_list(whole_gauge(0xAB0Du),
                                       area({65, 131, 50, 50}, "Aircraft Indicator Adjust Knob"),
                                       click({0, 0, 50, 50}, cursor::kKnob, mouse_flags::kKnob, aircraft_knob),
@@ -57,6 +64,7 @@ constinit auto adi_mouse = mouse_list(whole_gauge(0xAB0Du),
                                       end_area(),
                                       click({40, 25, 100, 100}, cursor::kHand, mouse_flags::kClicks, attitude_dial),
                                       end_area());
+// clang-format on
 
 }  // namespace
 

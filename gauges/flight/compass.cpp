@@ -14,7 +14,11 @@ double PANEL_CALL no_vertical_motion(MovingElement*) { return 0.0; }
 constinit Elements compass_elements{
     &gauges::COMPASS,
     static_image(0x4320).flags(0x1),
-    moving(0x4340).at(1, 14).flags(0x4003).fails(kCompassFailure).x_range(81, 360, 0)
+    moving(0x4340)
+        .at(1, 14)
+        .flags(0x4003)
+        .fails(kCompassFailure)
+        .x_range(81, 360, 0)
         .y_range(0, 0, 0, no_vertical_motion),
     icon(0x4330).flags(0x4003),
 };
@@ -23,7 +27,6 @@ constinit auto compass_mouse = mouse_list(whole_gauge(0xAB77u), end_area());
 
 }  // namespace
 
-constinit GaugeHeader gauges::COMPASS =
-    gauge_header("COMPASS", 76, compass_elements, compass_mouse, ignore_service);
+constinit GaugeHeader gauges::COMPASS = gauge_header("COMPASS", 76, compass_elements, compass_mouse, ignore_service);
 
 }  // namespace panel

@@ -61,7 +61,13 @@ constexpr Nav kNav2{0x4090, 54, 50, 882, to_from_flag<&state::Vor2ToFromVar>, kn
 
 // Glideslope and course deviation needles: electrically powered, rate-limited, at rest while nav/com 1 is off.
 constexpr auto deviation_needle(uint32_t bitmap, int32_t x, int32_t y, uint32_t token) {
-    return needle(bitmap).at(x, y).pivot(0, 2).flags(0x4083).fails(kElectricFailure).rate(3).token(token)
+    return needle(bitmap)
+        .at(x, y)
+        .pivot(0, 2)
+        .flags(0x4083)
+        .fails(kElectricFailure)
+        .rate(3)
+        .token(token)
         .callback(powered_needle);
 }
 
@@ -90,6 +96,8 @@ constinit auto vc_vor1_elements = course_chain(&gauges::VC_VOR1, kNav1, blank_re
 constinit auto vc_vor2_elements = course_chain(&gauges::VC_VOR2, kNav2, blank_readout);
 
 // The OBS knob callbacks answer 1 to the host.
+// One mouse record per line, as the area table reads.
+// clang-format off
 template <uint32_t HelpId, uint32_t Down, uint32_t Up, double* Frame, double* Cover, int32_t* ReadoutOn>
 constexpr auto course_mouse() {
     using mouse_flags::kKnob;
@@ -101,6 +109,7 @@ constexpr auto course_mouse() {
                       click({0, 0, 180, 124}, cursor::kHand, mouse_flags::kClicks, readout_dial<Cover, ReadoutOn>),
                       end_area());
 }
+// clang-format on
 
 constexpr auto nav1_mouse() {
     return course_mouse<0xAB72, 0x1007F, 0x1007E, &state::Obs1KnobFrame, &state::Vor1Cover, &state::Vor1ReadoutOn>();

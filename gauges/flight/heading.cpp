@@ -54,7 +54,12 @@ constexpr auto dg_chain(GaugeHeader* gauge, El<Extra>... extra) {
 }
 
 constexpr auto heading_readout() {
-    return text().at(61, 155).box(60, 50, 3).flags(0x7).tokens(84).style(kYellowReadout)
+    return text()
+        .at(61, 155)
+        .box(60, 50, 3)
+        .flags(0x7)
+        .tokens(84)
+        .style(kYellowReadout)
         .callback(degrees_readout<&state::DgReadoutOn, &state::DgCover>);
 }
 
@@ -63,6 +68,8 @@ constinit auto vc_dg_elements = dg_chain(&gauges::VC_DG);
 
 using mouse_flags::kKnob;
 
+// One mouse record per line, as the area table reads.
+// clang-format off
 constexpr auto dg_mouse() {
     return mouse_list(
         whole_gauge(0xAB34u),
@@ -77,6 +84,7 @@ constexpr auto dg_mouse() {
         click({0, 0, 200, 130}, cursor::kHand, mouse_flags::kWheel, readout_dial<&state::DgCover, &state::DgReadoutOn>),
         end_area());
 }
+// clang-format on
 
 constinit auto dg_mouse_areas = dg_mouse();
 constinit auto vc_dg_mouse_areas = dg_mouse();

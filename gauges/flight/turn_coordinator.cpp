@@ -38,15 +38,24 @@ constinit Elements turn_elements{
     moving(0x1840).at(39, 107).flags(0x4003).x_range(69, -127, 127, ball),
     icon(0x1850).at(81, 110).flags(0x4003).fails(kElectricFailure),
     icon(0x1870).at(127, 75).flags(0x4003).fails(kElectricFailure),
-    needle(0x1830).at(89, 88).pivot(44, 16).flags(0x4083).fails(kElectricFailure).token(70).table(kTurnTable)
+    needle(0x1830)
+        .at(89, 88)
+        .pivot(44, 16)
+        .flags(0x4083)
+        .fails(kElectricFailure)
+        .token(70)
+        .table(kTurnTable)
         .callback(aircraft_symbol),
     icon(0x1880).flags(0x3),
 };
 
+// One mouse record per line, as the area table reads.
+// clang-format off
 constinit auto turn_mouse = mouse_list(whole_gauge(0xAB71u),
                                        click({6, 8, 140, 134}, cursor::kHand, mouse_flags::kClicks,
                                              cover_dial<&state::TurnCover>),
                                        end_area());
+// clang-format on
 
 }  // namespace
 

@@ -27,10 +27,13 @@ constinit Elements vsi_elements{
     icon(0x1190).flags(0x3),
 };
 
+// One mouse record per line, as the area table reads.
+// clang-format off
 constinit auto vsi_mouse = mouse_list(whole_gauge(0xAB76u),
                                       click({0, 0, 175, 175}, cursor::kHand, mouse_flags::kClicks,
                                             cover_dial<&state::VsiCover>),
                                       end_area());
+// clang-format on
 
 }  // namespace
 

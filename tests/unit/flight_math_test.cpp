@@ -1,10 +1,10 @@
 // The arithmetic behind the flight instruments' needles, readouts and knobs.
-#include <cmath>
-#include <limits>
+#include "gauges/flight/flight_math.h"
 
 #include <gtest/gtest.h>
 
-#include "gauges/flight/flight_math.h"
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -53,10 +53,10 @@ TEST(FlightMath, VerticalSpeedConvertsToFeetPerMinuteAndStopsAt2000) {
 
 TEST(FlightMath, HundredFootNeedleTurnsOncePerThousandFeet) {
     const Case cases[] = {
-        {0, 0},          {500, 500},         {1000, 1000},        // an exact thousand is a full turn
-        {1000.5, 0.5},   {2500, 500},        {3000, 1000},        {10999.25, 999.25},
-        {-50, -50},      {-1500, -1500},     // negative altitudes pass unchanged
-        {1e15, 1000},    {1e15 + 250, 250},  // huge altitudes come back at once
+        {0, 0},        {500, 500},        {1000, 1000},  // an exact thousand is a full turn
+        {1000.5, 0.5}, {2500, 500},       {3000, 1000}, {10999.25, 999.25},
+        {-50, -50},    {-1500, -1500},     // negative altitudes pass unchanged
+        {1e15, 1000},  {1e15 + 250, 250},  // huge altitudes come back at once
     };
     for (const Case& c : cases) EXPECT_EQ(hundred_ft_needle(c.in), c.out) << c.in;
 }
@@ -92,8 +92,8 @@ TEST(FlightMath, BugsStepByTenAndWrapAroundTheDial) {
         int32_t from, down, up;
     };
     const BugCase cases[] = {
-        {700, 690, 710}, {10, 1000, 20}, {1000, 990, 10}, {20, 10, 30},
-        {4, 1000, 14},  // an even value only the keyboard steps reach
+        {700, 690, 710}, {10, 1000, 20}, {1000, 990, 10},
+        {20, 10, 30},    {4, 1000, 14},  // an even value only the keyboard steps reach
         {995, 985, 10},
     };
     for (const BugCase& c : cases) {

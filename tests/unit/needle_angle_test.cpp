@@ -1,8 +1,8 @@
 // Where the host draws a needle for a value: the tables of the flight instruments, with the angles their
 // points make about each needle's pivot.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "gauges/flight/tables.h"
 #include "host/needle.h"
@@ -49,38 +49,50 @@ TEST_P(NeedleAngle, PointsWhereTheTableSays) {
 }
 
 // Angles of the listed points follow from the pixels; values between points are interpolated on the
-// clockwise sweep from one point to the next in table order.
+// clockwise sweep from one point to the next in table order. One case per line:
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     FlightInstruments, NeedleAngle,
     testing::Values(
         // Two points, 36.7 degrees apart counter-clockwise: the needle takes the long way round, clockwise.
-        AngleCase{"altimeter 0", &kAltimeter, 0, 359.542}, AngleCase{"altimeter 900", &kAltimeter, 900, 322.853},
+        AngleCase{"altimeter 0", &kAltimeter, 0, 359.542},
+        AngleCase{"altimeter 900", &kAltimeter, 900, 322.853},
         AngleCase{"altimeter 450, half of the 323.3-degree sweep", &kAltimeter, 450, 161.198},
         AngleCase{"altimeter below the table stays at 0", &kAltimeter, -250, 359.542},
         AngleCase{"altimeter beyond the table stays at 900", &kAltimeter, 1000, 322.853},
-        AngleCase{"airspeed 30", &kAirspeed, 30, 8.973}, AngleCase{"airspeed 140", &kAirspeed, 140, 270.0},
+        AngleCase{"airspeed 30", &kAirspeed, 30, 8.973},
+        AngleCase{"airspeed 140", &kAirspeed, 140, 270.0},
         AngleCase{"airspeed 170", &kAirspeed, 170, 331.607},
         AngleCase{"airspeed 105, between two points", &kAirspeed, 105, 206.449},
         AngleCase{"vertical speed -2000", &kVerticalSpeed, -2000, 95.528},
         AngleCase{"vertical speed level at 9 o'clock", &kVerticalSpeed, 0, 270.0},
         AngleCase{"vertical speed 1250 across 12 o'clock", &kVerticalSpeed, 1250, 15.521},
         AngleCase{"vertical speed 2000", &kVerticalSpeed, 2000, 81.870},
-        AngleCase{"turn -900", &kTurn, -900, 45.0}, AngleCase{"turn level", &kTurn, 0, 89.099},
+        AngleCase{"turn -900", &kTurn, -900, 45.0},
+        AngleCase{"turn level", &kTurn, 0, 89.099},
         AngleCase{"turn 900", &kTurn, 900, 134.091},
         // Decreasing values: the card still sweeps clockwise along the table, so it turns counter-clockwise
         // as the course grows.
-        AngleCase{"course card 360", &kCourseCard, 360, 0.0}, AngleCase{"course card 270", &kCourseCard, 270, 90.0},
-        AngleCase{"course card 90", &kCourseCard, 90, 269.678}, AngleCase{"course card 0", &kCourseCard, 0, 359.356},
+        AngleCase{"course card 360", &kCourseCard, 360, 0.0},
+        AngleCase{"course card 270", &kCourseCard, 270, 90.0},
+        AngleCase{"course card 90", &kCourseCard, 90, 269.678},
+        AngleCase{"course card 0", &kCourseCard, 0, 359.356},
         AngleCase{"course card above 360 stays at 360", &kCourseCard, 400, 0.0},
         AngleCase{"course card below 0 stays at 0", &kCourseCard, -5, 359.356},
-        AngleCase{"glideslope -127", &kGlideslope, -127, 70.769}, AngleCase{"glideslope 0", &kGlideslope, 0, 90.0},
+        AngleCase{"glideslope -127", &kGlideslope, -127, 70.769},
+        AngleCase{"glideslope 0", &kGlideslope, 0, 90.0},
         AngleCase{"glideslope 127", &kGlideslope, 127, 109.822},
-        AngleCase{"deviation 127", &kDeviation, 127, 143.915}, AngleCase{"deviation centred", &kDeviation, 0, 180.0},
+        AngleCase{"deviation 127", &kDeviation, 127, 143.915},
+        AngleCase{"deviation centred", &kDeviation, 0, 180.0},
         AngleCase{"deviation -127", &kDeviation, -127, 215.181},
-        AngleCase{"hour 0", &kHourHand, 0, 0.0}, AngleCase{"hour 10.5", &kHourHand, 10.5, 315.766},
+        AngleCase{"hour 0", &kHourHand, 0, 0.0},
+        AngleCase{"hour 10.5", &kHourHand, 10.5, 315.766},
         AngleCase{"hour 11", &kHourHand, 11, 330.803},
         AngleCase{"hour 23.98 beyond the table stays at 11", &kHourHand, 23.98, 330.803},
-        AngleCase{"minute 30", &kMinuteHand, 30, 180.147}, AngleCase{"minute 59", &kMinuteHand, 59, 354.289}));
+        AngleCase{"minute 30", &kMinuteHand, 30, 180.147},
+        AngleCase{"minute 59", &kMinuteHand, 59, 354.289}
+    ));
+// clang-format on
 
 TEST(NeedleAngle, NoTableGivesNoAngle) {
     NeedleElement e{};
