@@ -54,6 +54,21 @@ TEST(Cli, CatalogueListsEveryGaugeInOrder) {
     EXPECT_NE(o.output.find("115 gauges"), std::string::npos);
 }
 
+TEST(Modules, ExportExactlyLinkageAndImportTable) {
+    for (const char* module : {PANEL_MODULE_PATH, PANEL_COMPANION_PATH}) {
+        FILE* pipe = popen((std::string("nm -D --defined-only ") + module).c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string names;
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, pipe) != nullptr) {
+            const std::string line = buf;
+            names += line.substr(line.find_last_of(' ') + 1);
+        }
+        pclose(pipe);
+        EXPECT_EQ(names, "ImportTable\nLinkage\n") << module;
+    }
+}
+
 // Runs a scenario text through the runner; returns the exit code, the transcript and the error stream.
 struct ScriptRun {
     int code;
