@@ -1,0 +1,125 @@
+// The simulated platform's Windows rules: path splitting, paths, ini profile strings, keys, windows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "platform/platform.h"
+#include "platform/sim/control.h"
+
+namespace {
+
+namespace sim = platform::sim;
+namespace fs = std::filesystem;
+
+TEST(PlatformSim, SplitPathLikeTheRuntime) {
+    struct Case {
+        const char* path;
+        const char* drive;
+        const char* folder;
+        const char* name;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"D:\\Games\\Sim\\fs2002.exe", "D:", "\\Games\\Sim\\", "fs2002", ".exe"},
+        {"Z:\\tmp\\host\\panelhost.exe", "Z:", "\\tmp\\host\\", "panelhost", ".exe"},
+        {"C:\\a.b\\name", "C:", "\\a.b\\", "name", ""},
+        {"name.tar.gz", "", "", "name.tar", ".gz"},
+        {"", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform::PathParts parts{};
+        platform::split_path(c.path, parts);
+        EXPECT_STREQ(parts.drive, c.drive);
+        EXPECT_STREQ(parts.folder, c.folder);
+        EXPECT_STREQ(parts.name, c.name);
+        EXPECT_STREQ(parts.extension, c.extension);
+    }
+}
+
+TEST(PlatformSim, WindowsPathsMapToTheHostFolder) {
+    sim::reset();
+    sim::set_host_folder("/tmp/h");
+    EXPECT_EQ(sim::to_linux_path("Z:\\tmp\\h\\\\Sound\\x.wav"), "/tmp/h/Sound/x.wav");
+    EXPECT_EQ(sim::to_linux_path(".\\Sound\\Skyloft K240\\CLEAR.wav"), "/tmp/h/Sound/Skyloft K240/CLEAR.wav");
+    EXPECT_EQ(sim::to_windows_path("/tmp/h"), "Z:\\tmp\\h");
+    char exe[64];
+    platform::executable_path(exe, sizeof exe);
+    EXPECT_STREQ(exe, "Z:\\tmp\\h\\panelhost.exe");
+    platform::executable_path(exe, 8);
+    EXPECT_STREQ(exe, "Z:\\tmp\\");
+    sim::reset();
+}
+
+class Profile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("platform_profile_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        path_ = sim::to_windows_path((dir_ / "SL240.ini").string());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void write(const std::string& text) { std::ofstream(dir_ / "SL240.ini", std::ios::binary) << text; }
+    std::string contents() {
+        std::ifstream in(dir_ / "SL240.ini", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string read(const char* section, const char* key, uint32_t size = 256, const char* fallback = "") {
+        char buf[256] = {};
+        const uint32_t n = platform::read_profile_string(section, key, fallback, buf, size, path_.c_str());
+        EXPECT_EQ(n, std::strlen(buf));
+        return buf;
+    }
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(Profile, ReadsWithWindowsRules) {
+    write("; comment\r\n[Enginemeter]\r\n  eng1 =  7  \r\n;eng2=9\r\nquoted=\"  x \"\r\n[hobbsmeter]\nhobbs1=3\n");
+    EXPECT_EQ(read("ENGINEMETER", "Eng1"), "7");
+    EXPECT_EQ(read("Enginemeter", "eng2"), "");  // commented out
+    EXPECT_EQ(read("Enginemeter", "quoted"), "  x ");
+    EXPECT_EQ(read("Hobbsmeter", "hobbs1"), "3");
+    EXPECT_EQ(read("Hobbsmeter", "eng1", 256, "def  "), "def");  // the default loses trailing blanks
+    EXPECT_EQ(read("Missing", "x", 256, "d"), "d");
+    EXPECT_EQ(read("Enginemeter", "quoted", 3), "  ");  // cut to size - 1
+}
+
+TEST_F(Profile, MissingFileGivesTheDefault) { EXPECT_EQ(read("Enginemeter", "eng1", 256, "5"), "5"); }
+
+TEST_F(Profile, WritesCreateAndReplace) {
+    EXPECT_TRUE(platform::write_profile_string("Hobbsmeter", "hobbs1", "  3", path_.c_str()));
+    EXPECT_TRUE(platform::write_profile_string("Hobbsmeter", "hobbsdec", "   0", path_.c_str()));
+    EXPECT_TRUE(platform::write_profile_string("Enginemeter", "eng1", "8", path_.c_str()));
+    EXPECT_TRUE(platform::write_profile_string("HOBBSMETER", "hobbs1", "4", path_.c_str()));
+    EXPECT_EQ(contents(), "[Hobbsmeter]\r\nhobbs1=4\r\nhobbsdec=   0\r\n[Enginemeter]\r\neng1=8\r\n");
+    EXPECT_EQ(read("Hobbsmeter", "hobbsdec"), "0");
+}
+
+TEST(PlatformSim, KeysWindowsAndBoxes) {
+    sim::reset();
+    EXPECT_EQ(platform::async_key_state(0x11), 0);
+    sim::set_key_down(0x11, true);
+    EXPECT_NE(platform::async_key_state(0x11) & 0x8000, 0);
+    EXPECT_EQ(platform::find_window("FS98MAIN"), nullptr);
+    sim::set_main_window_class("FS98MAIN");
+    EXPECT_NE(platform::find_window("fs98main"), nullptr);  // class names ignore case
+    EXPECT_EQ(platform::find_window("MSCFSMAIN"), nullptr);
+    EXPECT_EQ(platform::active_window(), platform::find_window("FS98MAIN"));
+    sim::set_main_window_active(false);
+    EXPECT_EQ(platform::active_window(), nullptr);
+    platform::message_box(platform::find_window("FS98MAIN"), "text", "caption", 0x30);
+    ASSERT_EQ(sim::message_boxes().size(), 1u);
+    EXPECT_EQ(sim::message_boxes()[0].owner, sim::main_window_handle());
+    sim::reset();
+    EXPECT_TRUE(sim::message_boxes().empty());
+}
+
+}  // namespace
