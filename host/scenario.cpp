@@ -165,7 +165,7 @@ std::vector<Runner::Line> Runner::parse(const std::string& path) {
     return lines;
 }
 
-const CommandSpec& Runner::spec_of(const Line& line, std::size_t& first_arg) {
+const CommandDef& Runner::definition_of(const Line& line, std::size_t& first_arg) {
     const std::string& name = line.args[0].text;
     if (name == "expect") {
         if (line.args.size() < 2) throw ScriptError("expect what?");
@@ -182,9 +182,9 @@ const CommandSpec& Runner::spec_of(const Line& line, std::size_t& first_arg) {
 
 void Runner::validate(const Line& line) {
     std::size_t first = 0;
-    const CommandSpec& spec = spec_of(line, first);
+    const CommandDef& def = definition_of(line, first);
     const std::size_t n = line.args.size() - first;
-    if (n < spec.min_args || n > spec.max_args)
+    if (n < def.min_args || n > def.max_args)
         throw ScriptError("wrong number of arguments for \"" + line.args[0].text + "\"");
 }
 
@@ -212,11 +212,11 @@ std::string Runner::activity() {
 
 void Runner::execute(const Line& line) {
     std::size_t first = 0;
-    const CommandSpec& spec = spec_of(line, first);
+    const CommandDef& def = definition_of(line, first);
     const std::vector<Arg> args(line.args.begin() + static_cast<std::ptrdiff_t>(first), line.args.end());
     Command cmd(*this, args);
     try {
-        spec.run(cmd);
+        def.run(cmd);
     } catch (const ScriptError& e) {
         throw ScriptError(line.file + ":" + std::to_string(line.number) + ": " + e.what());
     }

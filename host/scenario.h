@@ -65,7 +65,7 @@ class Command {
 
 using Handler = std::function<void(Command&)>;
 
-struct CommandSpec {
+struct CommandDef {
     std::size_t min_args;
     std::size_t max_args;  // SIZE_MAX for any
     Handler run;
@@ -76,8 +76,8 @@ class Runner {
     Runner(RunOptions options, std::ostream& out, std::ostream& err);
 
     // Adds a command (`name`) or an expectation (`expect name`).
-    void add_command(const std::string& name, CommandSpec spec) { commands_[name] = std::move(spec); }
-    void add_expect(const std::string& name, CommandSpec spec) { expects_[name] = std::move(spec); }
+    void add_command(const std::string& name, CommandDef def) { commands_[name] = std::move(def); }
+    void add_expect(const std::string& name, CommandDef def) { expects_[name] = std::move(def); }
 
     // Runs the files in order, each on a freshly loaded module. Returns the exit code: 0 all held,
     // 1 an expectation failed, 2 a script error.
@@ -96,14 +96,14 @@ class Runner {
     std::vector<Line> parse(const std::string& path);
     void validate(const Line& line);
     void execute(const Line& line);
-    const CommandSpec& spec_of(const Line& line, std::size_t& first_arg);
+    const CommandDef& definition_of(const Line& line, std::size_t& first_arg);
     std::string activity();
 
     RunOptions options_;
     std::ostream& out_;
     std::ostream& err_;
-    std::map<std::string, CommandSpec> commands_;
-    std::map<std::string, CommandSpec> expects_;
+    std::map<std::string, CommandDef> commands_;
+    std::map<std::string, CommandDef> expects_;
     std::unique_ptr<Host> host_;
     int passed_ = 0, failed_ = 0, skipped_ = 0;
 };

@@ -61,7 +61,7 @@ void add_core_commands(Runner& r) {
                                c.result(placed + " on window " + std::to_string(w));
                            }});
     auto window_command = [](WindowAction action) {
-        return CommandSpec{1, 1, [action](Command& c) {
+        return CommandDef{1, 1, [action](Command& c) {
                                const uint32_t w = c.window(0);
                                c.host().set_window(action, w);
                                c.result("window " + std::to_string(w) + (c.host().window_open(w) ? " open" : " closed"));
@@ -125,7 +125,7 @@ void add_core_commands(Runner& r) {
                            }});
 
     auto shown_check = [](bool want_hidden) {
-        return CommandSpec{2, 2, [want_hidden](Command& c) {
+        return CommandDef{2, 2, [want_hidden](Command& c) {
                                const ElementReadout& e = element_of(c, c.gauge(0), 1);
                                c.check(e.hidden == want_hidden, want_hidden ? "hidden" : "shown",
                                        e.hidden ? "hidden" : "shown");
