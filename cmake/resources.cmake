@@ -47,7 +47,7 @@ endif()
 # The install folder of the product: both modules in Gauges/, the sound files in Sound/Skyloft K240/.
 if(WIN32)
   set(PANEL_INSTALL_DIR ${CMAKE_BINARY_DIR}/install)
-  add_custom_target(install-folder
+  add_custom_target(install-folder ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEL_INSTALL_DIR}/Gauges "${PANEL_INSTALL_DIR}/Sound/Skyloft K240"
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:sl240pnl> $<TARGET_FILE:qn28vx> ${PANEL_INSTALL_DIR}/Gauges
     COMMAND ${CMAKE_COMMAND} -E copy ${_folder_outputs} "${PANEL_INSTALL_DIR}/Sound/Skyloft K240"
