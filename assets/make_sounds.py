@@ -125,7 +125,7 @@ def clear_call(rng):
     ee = voice(rng, 0.25, 140, [(300, 80), (2300, 120), (3000, 150)])
     ah = voice(rng, 0.35, 130, [(700, 90), (1200, 110), (2600, 160)])
     silence = [0.0] * seconds(0.15)
-    return normalise(burst + ee + ah + silence, 0.8)
+    return normalise(burst, 0.35) + normalise(ee + ah, 0.8) + silence
 
 
 def fuel_pump(rng):
