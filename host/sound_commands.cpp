@@ -62,8 +62,8 @@ std::map<std::string, PlaySeen> g_played;
 constexpr const char* kSoundFolder = "/Sound/Skyloft K240/";
 constexpr const char* kMainModule = "sl240pnl";
 
-std::string box_line(std::size_t n, uintptr_t owner, uintptr_t main_window, const std::string& caption,
-                     uint32_t flags, const std::string& text) {
+std::string box_line(std::size_t n, uintptr_t owner, uintptr_t main_window, const std::string& caption, uint32_t flags,
+                     const std::string& text) {
     const char* who = owner == 0 ? "none" : owner == main_window ? "main window" : "other window";
     return "box " + std::to_string(n) + ": owner " + who + ", caption " + quote(caption) + ", flags " +
            format_hex(flags) + ", text " + quote(text);

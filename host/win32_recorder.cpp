@@ -3,9 +3,9 @@
 #if defined(_WIN32)
 
 #define DIRECTSOUND_VERSION 0x0800
-#include <windows.h>
-#include <mmsystem.h>
 #include <dsound.h>
+#include <mmsystem.h>
+#include <windows.h>
 
 #include <cctype>
 #include <cstring>
@@ -103,8 +103,7 @@ Redirect g_redirects[] = {
 
 bool same_name(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-            return false;
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
     return *a == *b;
 }
 
@@ -120,8 +119,8 @@ void make_main_window() {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "FS98MAIN";
     RegisterClassA(&wc);
-    g_main_window = CreateWindowExA(0, "FS98MAIN", "panelhost", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200, nullptr,
-                                    nullptr, wc.hInstance, nullptr);
+    g_main_window = CreateWindowExA(0, "FS98MAIN", "panelhost", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200, nullptr, nullptr,
+                                    wc.hInstance, nullptr);
     if (g_main_window != nullptr) {
         ShowWindow(g_main_window, SW_SHOW);
         SetActiveWindow(g_main_window);

@@ -36,12 +36,10 @@ enum class Sound : uint8_t {
 const char* playback_name(Sound sound);
 
 // The check layer's "WAVE" resources and the sound files, in load order.
-inline constexpr uint32_t kCheckResources[] = {0x6000, 0x6020, 0x6030, 0x6040, 0x6040,
-                                               0x6040, 0x6040, 0x6050, 0x6060};
+inline constexpr uint32_t kCheckResources[] = {0x6000, 0x6020, 0x6030, 0x6040, 0x6040, 0x6040, 0x6040, 0x6050, 0x6060};
 inline constexpr const char* kSoundFiles[] = {
-    "CLEAR.wav",          "SL240_GYRO_UP.WAV",     "SL240_GYRO_DN.WAV",
-    "240_FP.WAV",         "SL240_BRAKE ON.wav",    "SL240_BRAKE OFF.wav",
-    "SL240_FUEL_SELECT.wav", "SL240_DOOR_OPEN.wav", "SL240_DOOR_CLOSE.wav",
+    "CLEAR.wav",           "SL240_GYRO_UP.WAV",     "SL240_GYRO_DN.WAV",   "240_FP.WAV",           "SL240_BRAKE ON.wav",
+    "SL240_BRAKE OFF.wav", "SL240_FUEL_SELECT.wav", "SL240_DOOR_OPEN.wav", "SL240_DOOR_CLOSE.wav",
 };
 inline constexpr const char* kSoundFolder = "\\Sound\\Skyloft K240\\";
 

@@ -10,8 +10,8 @@ namespace {
 
 using namespace platform;
 
-constexpr uint32_t kCheckBufferFlags = kBufferGlobalFocus | kBufferControlVolume | kBufferControlPan |
-                                       kBufferControlFrequency;  // 0x80E0
+constexpr uint32_t kCheckBufferFlags =
+    kBufferGlobalFocus | kBufferControlVolume | kBufferControlPan | kBufferControlFrequency;  // 0x80E0
 constexpr uint32_t kPlaybackBufferFlags = kBufferStatic | kBufferControlVolume | kBufferControlPan |
                                           kBufferControlFrequency | kBufferPrecisePosition;  // 0x100E2
 static_assert(kCheckBufferFlags == 0x80E0 && kPlaybackBufferFlags == 0x100E2);

@@ -36,17 +36,14 @@ int32_t magneto_position() {
     return token_int(state::KeyMagnetoVar);
 }
 
+// The image for each magneto position: image 1 shows the left magneto (position 2), image 2 the right one.
+constexpr double kPositionImage[] = {0, 2, 1, 3, 4};
+constexpr double kUnknownPositionImage = 3;
+
 double PANEL_CALL key_image(IconElement* e) {
     if (state::KeyRemoved == 1) return kKeyOutImage;
-    // Image 1 shows the left magneto (position 2) and image 2 the right one (position 1).
-    switch (token_int(e->source)) {
-        case 0: return 0;
-        case 1: return 2;
-        case 2: return 1;
-        case 3: return 3;
-        case 4: return 4;
-        default: return 3;
-    }
+    const int32_t position = token_int(e->source);
+    return position >= 0 && position <= kStart ? kPositionImage[position] : kUnknownPositionImage;
 }
 
 int32_t PANEL_CALL remove_or_replace_key(Point*, uint32_t) {
@@ -124,6 +121,7 @@ constinit Elements key_elements{
     icon(0x1020, 6).flags(0x3).token(132).callback(key_image),
 };
 
+// clang-format off
 constinit auto key_mouse = mouse_list(whole_gauge(0xAB45u),
                                       click({0, 0, 68, 50}, cursor::kKnob, mouse_flags::kKnob, turn_key),
                                       companion(mouse_flags::kKnob, turn_key_right),
@@ -131,6 +129,7 @@ constinit auto key_mouse = mouse_list(whole_gauge(0xAB45u),
                                       click({0, 0, 68, 24}, cursor::kKnob, mouse_flags::kClicks, remove_or_replace_key),
                                       end_area(),
                                       end_area());
+// clang-format on
 
 }  // namespace
 

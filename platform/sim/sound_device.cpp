@@ -10,7 +10,6 @@
 #include "platform/sim/control.h"
 #include "platform/sim/machine.h"
 
-
 namespace platform::sim {
 namespace {
 
@@ -30,14 +29,11 @@ SimBuffer* find_buffer(SoundBuffer b) {
 // Plain PCM as a secondary buffer accepts it.
 bool valid_format(const WaveFormat& f) {
     return f.format_tag == 1 && (f.channels == 1 || f.channels == 2) &&
-           (f.bits_per_sample == 8 || f.bits_per_sample == 16) &&
-           f.block_align == f.channels * f.bits_per_sample / 8 && f.samples_per_second >= 100 &&
-           f.samples_per_second <= 200000;
+           (f.bits_per_sample == 8 || f.bits_per_sample == 16) && f.block_align == f.channels * f.bits_per_sample / 8 &&
+           f.samples_per_second >= 100 && f.samples_per_second <= 200000;
 }
 
-uint32_t frames_of(const SimBuffer& b) {
-    return static_cast<uint32_t>(b.samples.size() / b.format.block_align);
-}
+uint32_t frames_of(const SimBuffer& b) { return static_cast<uint32_t>(b.samples.size() / b.format.block_align); }
 
 // One frame as a number in [-1, 1], channels averaged.
 float frame_value(const SimBuffer& b, uint32_t frame) {
@@ -70,9 +66,8 @@ std::vector<SoundBufferState> sound_buffers() {
     std::vector<SoundBufferState> out;
     for (const auto& [handle, b] : machine().buffers) {
         out.push_back({reinterpret_cast<uintptr_t>(handle), b->device, b->device_api, b->serial, b->flags, b->format,
-                       b->samples, b->volume,
-                       static_cast<uint32_t>(std::floor(b->frame)) * b->format.block_align, b->playing, b->looping,
-                       b->play_calls});
+                       b->samples, b->volume, static_cast<uint32_t>(std::floor(b->frame)) * b->format.block_align,
+                       b->playing, b->looping, b->play_calls});
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.serial < b.serial; });
     return out;
@@ -176,8 +171,8 @@ bool set_cooperative_level(SoundDevice device, Window window, uint32_t level) {
 
 SoundBuffer create_sound_buffer(SoundDevice device, uint32_t flags, uint32_t size, const WaveFormat& format) {
     sim::SimDevice* d = sim::find_device(device);
-    if (d == nullptr || machine().buffer_creation_fails || size < sim::kMinBufferSize ||
-        size > sim::kMaxBufferSize || !sim::valid_format(format))
+    if (d == nullptr || machine().buffer_creation_fails || size < sim::kMinBufferSize || size > sim::kMaxBufferSize ||
+        !sim::valid_format(format))
         return nullptr;
     auto b = std::make_unique<SoundBufferTag>();
     b->device = reinterpret_cast<uintptr_t>(device);

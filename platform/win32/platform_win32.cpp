@@ -1,9 +1,9 @@
 // The platform on Windows: each operation is the real call.
 #define DIRECTSOUND_VERSION 0x0800
-#include <windows.h>
-#include <mmsystem.h>
 #include <dsound.h>
+#include <mmsystem.h>
 #include <stdlib.h>
+#include <windows.h>
 
 #include <cstring>
 
@@ -162,9 +162,7 @@ bool riff_ascend(RiffFile file, RiffChunk& chunk) {
     return ok;
 }
 
-long riff_read(RiffFile file, void* out, long size) {
-    return mmioRead(mmio_of(file), static_cast<HPSTR>(out), size);
-}
+long riff_read(RiffFile file, void* out, long size) { return mmioRead(mmio_of(file), static_cast<HPSTR>(out), size); }
 
 long riff_length(RiffFile file) {
     const LONG here = mmioSeek(mmio_of(file), 0, SEEK_CUR);

@@ -1,12 +1,11 @@
 // The simulated platform's Windows rules: path splitting, paths, ini profile strings, keys, windows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "platform/platform.h"
 #include "platform/sim/control.h"

@@ -2,11 +2,10 @@
 // table, the check layer's reading and its failure flag, the playback layer's resource-then-file rules,
 // the volume clamps, and the warning rules.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "platform/sim/control.h"
 #include "sound/catalogue.h"
@@ -66,7 +65,9 @@ class SoundEngine : public ::testing::Test {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::string windows_path(const std::string& relative) { return sim::to_windows_path((folder_ / relative).string()); }
+    std::string windows_path(const std::string& relative) {
+        return sim::to_windows_path((folder_ / relative).string());
+    }
 
     static std::vector<sim::SoundBufferState> buffers_of(platform::SoundApi api) {
         std::vector<sim::SoundBufferState> out;
@@ -87,18 +88,12 @@ TEST(SoundHostKind, Table) {
         const char* window_class;
     };
     const Case cases[] = {
-        {"fs2002", 3, "FS98MAIN"},     // only the third character is "2"
-        {"CFS2", 4, "MSCFSMAIN"},      // "C" first and "2" fourth: the fourth-character test comes first
-        {"CFS3", 2, "MSCFSMAIN"},
-        {"Cfs", 2, "MSCFSMAIN"},
-        {"abc2", 4, "MSCFSMAIN"},
-        {"fs9", 1, "FS98MAIN"},
-        {"panelhost", 1, "FS98MAIN"},
-        {"cfs2", 4, "MSCFSMAIN"},
-        {"cfs", 1, "FS98MAIN"},        // the test is for an upper-case "C"
-        {"", 1, "FS98MAIN"},
-        {"C", 2, "MSCFSMAIN"},
-        {"ab2", 3, "FS98MAIN"},
+        {"fs2002", 3, "FS98MAIN"},  // only the third character is "2"
+        {"CFS2", 4, "MSCFSMAIN"},   // "C" first and "2" fourth: the fourth-character test comes first
+        {"CFS3", 2, "MSCFSMAIN"},     {"Cfs", 2, "MSCFSMAIN"},  {"abc2", 4, "MSCFSMAIN"}, {"fs9", 1, "FS98MAIN"},
+        {"panelhost", 1, "FS98MAIN"}, {"cfs2", 4, "MSCFSMAIN"}, {"cfs", 1, "FS98MAIN"},  // the test is for an
+                                                                                         // upper-case "C"
+        {"", 1, "FS98MAIN"},          {"C", 2, "MSCFSMAIN"},    {"ab2", 3, "FS98MAIN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,10 +204,9 @@ TEST_F(SoundEngine, PlaybackResourceThenFileRules) {
     const Bytes resource_data = samples(40, 3);
     const Bytes file_data = samples(50, 5);
     Bytes twenty_four_bit = riff({chunk("fmt ", pcm_format(16, 2, 22050, 24)), chunk("data", samples(48))});
-    const platform::Instance module =
-        register_resources({{"GOOD", simple_wave(resource_data)},
-                            {"UNPARSED", Bytes{'R', 'I', 'F', 'F'}},
-                            {"UNPLAYABLE", twenty_four_bit}});
+    const platform::Instance module = register_resources({{"GOOD", simple_wave(resource_data)},
+                                                          {"UNPARSED", Bytes{'R', 'I', 'F', 'F'}},
+                                                          {"UNPLAYABLE", twenty_four_bit}});
     for (const char* name : {"GOOD", "UNPARSED", "UNPLAYABLE", "FILEONLY"}) write_file(name, simple_wave(file_data));
     ASSERT_EQ(sound::create_playback_device(module), 1u);
 
@@ -222,11 +216,11 @@ TEST_F(SoundEngine, PlaybackResourceThenFileRules) {
     };
     const Case cases[] = {
         {"GOOD", &resource_data},
-        {"UNPARSED", &file_data},      // a resource that does not parse falls through to the file
-        {"UNPLAYABLE", nullptr},       // parses, but the device refuses it: the file is not tried
+        {"UNPARSED", &file_data},  // a resource that does not parse falls through to the file
+        {"UNPLAYABLE", nullptr},   // parses, but the device refuses it: the file is not tried
         {"FILEONLY", &file_data},
         {"NOWHERE", nullptr},
-        {".\\FILEONLY", &file_data},   // relative to the current folder, the host's
+        {".\\FILEONLY", &file_data},  // relative to the current folder, the host's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,8 +256,8 @@ TEST_F(SoundEngine, VolumeIsClampedBeforeItIsApplied) {
     sound::create_playback_device(module);
     const platform::SoundBuffer b = sound::load_playback_sound("GOOD");
     ASSERT_NE(b, nullptr);
-    const std::pair<int32_t, int32_t> cases[] = {{500, 0}, {0, 0}, {-1, -1}, {-2500, -2500}, {-10000, -10000},
-                                                 {-10001, -10000}, {-20000, -10000}};
+    const std::pair<int32_t, int32_t> cases[] = {{500, 0},         {0, 0},           {-1, -1},        {-2500, -2500},
+                                                 {-10000, -10000}, {-10001, -10000}, {-20000, -10000}};
     for (const auto& [given, applied] : cases) {
         EXPECT_EQ(sound::set_volume(b, given), 1u);
         EXPECT_EQ(buffers_of(platform::SoundApi::kVersion8).back().volume, applied) << given;

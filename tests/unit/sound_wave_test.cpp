@@ -28,13 +28,25 @@ std::vector<ParseCase> parse_cases() {
         {"format of 18 bytes", simple_wave(data, 18), true, 12 + 26 + 8, 10},
         {"format of 12 bytes fails", simple_wave(data, 12), false, 0, 0},
         // An odd length 3 is padded: the next chunk starts 8 + 4 bytes later.
-        {"odd chunk padded", riff({chunk("junk", Bytes{1, 2, 3}), fmt16, chunk("data", data)}), true,
-         12 + 12 + 24 + 8, 10},
+        {"odd chunk padded", riff({chunk("junk", Bytes{1, 2, 3}), fmt16, chunk("data", data)}), true, 12 + 12 + 24 + 8,
+         10},
         {"data before format", riff({chunk("data", data), fmt16}), true, 12 + 8, 10},
         {"first format chunk counts", riff({chunk("fmt ", pcm_format(12)), fmt16, chunk("data", data)}), false, 0, 0},
         {"no data chunk", riff({fmt16}), false, 0, 0},
-        {"not RIFF", [&] { Bytes b = whole; b[0] = 'X'; return b; }(), false, 0, 0},
-        {"not WAVE", [&] { Bytes b = whole; b[8] = 'A'; return b; }(), false, 0, 0},
+        {"not RIFF",
+         [&] {
+             Bytes b = whole;
+             b[0] = 'X';
+             return b;
+         }(),
+         false, 0, 0},
+        {"not WAVE",
+         [&] {
+             Bytes b = whole;
+             b[8] = 'A';
+             return b;
+         }(),
+         false, 0, 0},
         {"header only", Bytes(whole.begin(), whole.begin() + 12), false, 0, 0},
         {"shorter than a header", Bytes(whole.begin(), whole.begin() + 11), false, 0, 0},
         {"empty", Bytes{}, false, 0, 0},
@@ -47,7 +59,12 @@ std::vector<ParseCase> parse_cases() {
         {"data length past the end", riff({fmt16, chunk("data", 11, data)}), false, 0, 0},
         {"data length near 4 GiB", riff({fmt16, chunk("data", 0xFFFFFFFF, data)}), false, 0, 0},
         {"format length past the end", riff({chunk("fmt ", 40, pcm_format(16))}), false, 0, 0},
-        {"chunk header cut short", [&] { Bytes b = riff({fmt16}, 0xFFFF); b.insert(b.end(), {'d', 'a', 't', 'a', 10}); return b; }(),
+        {"chunk header cut short",
+         [&] {
+             Bytes b = riff({fmt16}, 0xFFFF);
+             b.insert(b.end(), {'d', 'a', 't', 'a', 10});
+             return b;
+         }(),
          false, 0, 0},
         {"skipped chunk runs past the end", riff({chunk("junk", 0x7FFFFFFF, Bytes{1, 2}), fmt16}), false, 0, 0},
     };
