@@ -22,7 +22,10 @@
 #include "host/scenario.h"
 
 #if defined(_WIN32)
+#include <windows.h>
+
 #include "host/win32_recorder.h"
+#include "host/win32_sound_proxy.h"
 #else
 #include "platform/sim/control.h"
 #endif
@@ -59,7 +62,6 @@ struct PlaySeen {
 };
 std::map<std::string, PlaySeen> g_played;
 
-constexpr const char* kSoundFolder = "/Sound/Skyloft K240/";
 constexpr const char* kMainModule = "sl240pnl";
 
 std::string box_line(std::size_t n, uintptr_t owner, uintptr_t main_window, const std::string& caption, uint32_t flags,
@@ -69,10 +71,66 @@ std::string box_line(std::size_t n, uintptr_t owner, uintptr_t main_window, cons
            format_hex(flags) + ", text " + quote(text);
 }
 
-#if !defined(_WIN32)
+// What the host sees of a buffer of the playback device.
+struct Observed {
+    uint64_t serial;
+    std::vector<unsigned char> samples;
+    bool playing;
+    uint32_t play_calls;
+};
+
+#if defined(_WIN32)
+
+std::vector<Observed> playback_buffers() {
+    std::vector<Observed> out;
+    for (win32::ObservedBuffer& b : win32::recorded_buffers())
+        if (b.version8) out.push_back({b.serial, std::move(b.samples), b.playing, b.play_calls});
+    return out;
+}
+
+bool resource_bytes(const std::string& name, std::vector<unsigned char>& out) {
+    HMODULE module = static_cast<HMODULE>(win32::loaded_module());
+    HRSRC found = module != nullptr ? FindResourceA(module, name.c_str(), MAKEINTRESOURCEA(10)) : nullptr;
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const auto* data = static_cast<const unsigned char*>(loaded != nullptr ? LockResource(loaded) : nullptr);
+    if (data == nullptr) return false;
+    out.assign(data, data + SizeofResource(module, found));
+    return true;
+}
+
+std::string sound_folder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of('\\')) + "\\Sound\\Skyloft K240\\";
+}
+
+#else
+
+std::vector<Observed> playback_buffers() {
+    std::vector<Observed> out;
+    for (platform::sim::SoundBufferState& b : platform::sim::sound_buffers())
+        if (b.device_api == platform::SoundApi::kVersion8)
+            out.push_back({b.serial, std::move(b.samples), b.playing, b.play_calls});
+    return out;
+}
+
+bool resource_bytes(const std::string& name, std::vector<unsigned char>& out) {
+    platform::Bytes bytes{};
+    const auto instance = reinterpret_cast<platform::Instance>(platform::sim::module_instance(kMainModule));
+    if (!platform::find_resource(instance, platform::ResourceType::kRawData, name.c_str(), bytes)) return false;
+    out.assign(bytes.data, bytes.data + bytes.size);
+    return true;
+}
+
+std::string sound_folder() { return platform::sim::host_folder() + "/Sound/Skyloft K240/"; }
+
+#endif
 
 // The samples of a wave: the first "data" chunk.
-bool data_chunk(const unsigned char* p, std::size_t size, std::vector<unsigned char>& out) {
+bool data_chunk(const std::vector<unsigned char>& wave, std::vector<unsigned char>& out) {
+    const unsigned char* p = wave.data();
+    const std::size_t size = wave.size();
     if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0) return false;
     for (std::size_t at = 12; at + 8 <= size;) {
         uint32_t n;
@@ -87,7 +145,8 @@ bool data_chunk(const unsigned char* p, std::size_t size, std::vector<unsigned c
     return false;
 }
 
-// The samples NAME loads, and which of the buffers holding them it names (0 for the first).
+// The samples NAME loads (from the module's resource, else the sound folder's file), and which of the
+// buffers holding them it names (0 for the first).
 bool known_samples(Command& c, const std::string& name, std::vector<unsigned char>& samples, std::size_t& nth) {
     std::string resource = name;
     nth = 0;
@@ -98,23 +157,22 @@ bool known_samples(Command& c, const std::string& name, std::vector<unsigned cha
         if (!k || *k < 1 || *k != static_cast<double>(static_cast<std::size_t>(*k))) c.fail("bad sound " + name);
         nth = static_cast<std::size_t>(*k) - 1;
     }
-    platform::Bytes bytes{};
-    const auto instance = reinterpret_cast<platform::Instance>(platform::sim::module_instance(kMainModule));
-    if (platform::find_resource(instance, platform::ResourceType::kRawData, resource.c_str(), bytes))
-        return data_chunk(bytes.data, bytes.size, samples);
-    std::ifstream in(platform::sim::host_folder() + kSoundFolder + name, std::ios::binary);
-    if (!in) c.fail("unknown sound \"" + name + "\"");
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return data_chunk(file.data(), file.size(), samples);
+    std::vector<unsigned char> wave;
+    if (!resource_bytes(resource, wave)) {
+        std::ifstream in(sound_folder() + name, std::ios::binary);
+        if (!in) c.fail("unknown sound \"" + name + "\"");
+        wave.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return data_chunk(wave, samples);
 }
 
 // The playback buffer NAME loaded, if it exists.
-std::optional<platform::sim::SoundBufferState> playback_buffer(Command& c, const std::string& name) {
+std::optional<Observed> playback_buffer(Command& c, const std::string& name) {
     std::vector<unsigned char> samples;
     std::size_t nth = 0;
     if (!known_samples(c, name, samples, nth)) return std::nullopt;
-    for (platform::sim::SoundBufferState& b : platform::sim::sound_buffers()) {
-        if (b.device_api != platform::SoundApi::kVersion8 || b.samples != samples) continue;
+    for (Observed& b : playback_buffers()) {
+        if (b.samples != samples) continue;
         if (nth-- == 0) return b;
     }
     return std::nullopt;
@@ -142,6 +200,8 @@ void expect_sound(Command& c) {
     c.check(calls == want, "played " + std::to_string(want), "played " + std::to_string(calls));
 }
 
+#if !defined(_WIN32)
+
 void expect_box(Command& c) {
     const uint32_t want = c.word(0);
     const auto& boxes = platform::sim::message_boxes();
@@ -152,8 +212,6 @@ void expect_box(Command& c) {
 }
 
 #else
-
-void expect_sound(Command& c) { c.skip(); }
 
 void expect_box(Command& c) {
     const uint32_t want = c.word(0);
@@ -240,10 +298,10 @@ bool finish_sound_run(std::string& error) {
 }
 
 void advance_sound_time(double seconds) {
-#if !defined(_WIN32)
-    platform::sim::advance_sound_clock(seconds);
+#if defined(_WIN32)
+    win32::advance_recorded_clock(seconds);
 #else
-    (void)seconds;
+    platform::sim::advance_sound_clock(seconds);
 #endif
 }
 

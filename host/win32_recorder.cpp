@@ -10,11 +10,14 @@
 #include <cctype>
 #include <cstring>
 
+#include "host/win32_sound_proxy.h"
+
 namespace host::win32 {
 namespace {
 
 std::vector<RecordedBox> g_boxes;
 HWND g_main_window = nullptr;
+void* g_module = nullptr;
 bool g_no_device = false;
 std::vector<std::string> g_removed;  // upper case
 
@@ -88,17 +91,16 @@ HMMIO WINAPI mmio_open_unless_removed(LPSTR path, LPMMIOINFO info, DWORD flags) 
 struct Redirect {
     const char* dll;
     const char* function;
-    void* replacement;
-    bool* only_if;  // redirected only while this is true (null: always)
+    void* replacement;  // null: chosen when the module is patched
 };
 
 Redirect g_redirects[] = {
-    {"user32.dll", "MessageBoxA", reinterpret_cast<void*>(&record_box), nullptr},
-    {"dsound.dll", "DirectSoundCreate", reinterpret_cast<void*>(&no_device), &g_no_device},
-    {"dsound.dll", "DirectSoundCreate8", reinterpret_cast<void*>(&no_device8), &g_no_device},
-    {"kernel32.dll", "FindResourceA", reinterpret_cast<void*>(&find_resource_unless_removed), nullptr},
-    {"kernel32.dll", "CreateFileA", reinterpret_cast<void*>(&create_file_unless_removed), nullptr},
-    {"winmm.dll", "mmioOpenA", reinterpret_cast<void*>(&mmio_open_unless_removed), nullptr},
+    {"user32.dll", "MessageBoxA", reinterpret_cast<void*>(&record_box)},
+    {"dsound.dll", "DirectSoundCreate", nullptr},
+    {"dsound.dll", "DirectSoundCreate8", nullptr},
+    {"kernel32.dll", "FindResourceA", reinterpret_cast<void*>(&find_resource_unless_removed)},
+    {"kernel32.dll", "CreateFileA", reinterpret_cast<void*>(&create_file_unless_removed)},
+    {"winmm.dll", "mmioOpenA", reinterpret_cast<void*>(&mmio_open_unless_removed)},
 };
 
 bool same_name(const char* a, const char* b) {
@@ -147,6 +149,7 @@ void set_conditions(bool no_sound_device, const std::vector<std::string>& remove
 }
 
 void patch_module(void* module) {
+    g_module = module;
     auto* base = static_cast<unsigned char*>(module);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
@@ -163,10 +166,15 @@ void patch_module(void* module) {
             const char* function = reinterpret_cast<const char*>(by_name->Name);
             for (const Redirect& r : g_redirects) {
                 if (!same_name(dll, r.dll) || std::strcmp(function, r.function) != 0) continue;
-                if (r.only_if != nullptr && !*r.only_if) continue;
+                void* replacement = r.replacement;
+                // The sound device: none at all, or the real one behind the recording proxy.
+                if (std::strcmp(function, "DirectSoundCreate") == 0)
+                    replacement = g_no_device ? reinterpret_cast<void*>(&no_device) : recording_create_device();
+                if (std::strcmp(function, "DirectSoundCreate8") == 0)
+                    replacement = g_no_device ? reinterpret_cast<void*>(&no_device8) : recording_create_device8();
                 DWORD old = 0;
                 VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
-                slots->u1.Function = reinterpret_cast<uintptr_t>(r.replacement);
+                slots->u1.Function = reinterpret_cast<uintptr_t>(replacement);
                 VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
             }
         }
@@ -174,6 +182,8 @@ void patch_module(void* module) {
 }
 
 const std::vector<RecordedBox>& message_boxes() { return g_boxes; }
+
+void* loaded_module() { return g_module; }
 
 uintptr_t main_window_handle() { return reinterpret_cast<uintptr_t>(g_main_window); }
 

@@ -25,6 +25,8 @@ void set_conditions(bool no_sound_device, const std::vector<std::string>& remove
 void patch_module(void* module);
 
 const std::vector<RecordedBox>& message_boxes();
+// The module whose imports were last redirected (the main module), or null.
+void* loaded_module();
 uintptr_t main_window_handle();
 
 }  // namespace host::win32
