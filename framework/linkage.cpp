@@ -1,6 +1,7 @@
 #include "framework/linkage.h"
 
 #include "framework/catalogue.h"
+#include "sound/catalogue.h"
 
 extern "C" {
 PANEL_EXPORT panel::ImportTableRecord ImportTable = {{panel::kPanelServicesImportId, nullptr}, {0, nullptr}};
@@ -23,6 +24,7 @@ uint32_t PANEL_CALL standard_draw() { return services().element_list_plot(key_ro
 uint32_t PANEL_CALL standard_kill() { return services().element_list_kill(key_root()); }
 
 void PANEL_CALL module_init() {}
-void PANEL_CALL module_deinit() {}
+// The module is about to be unloaded: the playback sounds, which live as long as the module, go now.
+void PANEL_CALL module_deinit() { sound::release_playback_sounds(); }
 
 }  // namespace panel

@@ -2,6 +2,7 @@
 //
 //   expect sound NAME playing|stopped   the playback buffer loaded by NAME is (not) sounding now
 //   expect sound NAME played N          play calls on it since the previous check of NAME
+//   expect sounds N                     playback buffers alive now
 //   expect box N                        message boxes shown so far; each is listed with owner, caption,
 //                                       flags and text
 //
@@ -241,9 +242,17 @@ void sound_command(Command& c) {
     }
 }
 
+// `expect sounds N`: the buffers of the playback device alive now.
+void expect_sounds(Command& c) {
+    const uint32_t want = c.word(0);
+    const std::size_t seen = playback_buffers().size();
+    c.check(seen == want, std::to_string(want), std::to_string(seen));
+}
+
 }  // namespace
 
 void add_sound_commands(Runner& r) {
+    r.add_expect("sounds", {1, 1, expect_sounds});
     r.add_command("sound", {2, 2, sound_command});
     r.add_expect("sound", {2, 3, expect_sound});
     r.add_expect("box", {1, 1, expect_box});
