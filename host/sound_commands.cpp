@@ -118,8 +118,7 @@ std::vector<Observed> playback_buffers() {
 
 bool resource_bytes(const std::string& name, std::vector<unsigned char>& out) {
     platform::Bytes bytes{};
-    const auto instance = reinterpret_cast<platform::Instance>(platform::sim::module_instance(kMainModule));
-    if (!platform::find_resource(instance, platform::ResourceType::kRawData, name.c_str(), bytes)) return false;
+    if (!platform::sim::shipped_resource(kMainModule, name, bytes)) return false;
     out.assign(bytes.data, bytes.data + bytes.size);
     return true;
 }

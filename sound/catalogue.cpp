@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "framework/host_path.h"
 #include "sound/engine.h"
@@ -33,6 +34,7 @@ constexpr const char* kPlaybackNames[] = {
 static_assert(std::size(kPlaybackNames) == static_cast<std::size_t>(Sound::kCount));
 static_assert(std::size(kPlaybackNames) == state::kSoundSlots);
 static_assert(std::size(kCheckResources) + std::size(kSoundFiles) == state::kSoundSlots);
+static_assert(std::char_traits<char>::length(kWarningText) < sizeof state::SoundWarningText);
 
 platform::SoundBuffer buffer_of(Sound sound) { return state::PlaybackBuffers[static_cast<std::size_t>(sound)]; }
 

@@ -69,6 +69,8 @@ uintptr_t module_instance(const std::string& module_name);
 // Makes a named raw-data resource (or "WAVE" resource by its number written as "#24576") unfindable,
 // as if the module had been built without it.
 void remove_resource(const std::string& name);
+// The bytes a registered module image carries as a named raw-data resource, removed or not.
+bool shipped_resource(const std::string& module_name, const std::string& name, Bytes& out);
 // Makes every file of this name (any folder, case ignored) missing, as if it had never been installed.
 void remove_file(const std::string& file_name);
 

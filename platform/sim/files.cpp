@@ -60,6 +60,17 @@ uintptr_t module_instance(const std::string& module_name) {
 
 void remove_resource(const std::string& name) { machine().removed_resources.insert(upper(name)); }
 
+bool shipped_resource(const std::string& module_name, const std::string& name, Bytes& out) {
+    auto it = machine().modules.find(module_name);
+    if (it == machine().modules.end()) return false;
+    for (const Resource& r : it->second.resources)
+        if (r.type == ResourceType::kRawData && r.name != nullptr && upper(r.name) == upper(name)) {
+            out = {r.data, r.size};
+            return true;
+        }
+    return false;
+}
+
 void remove_file(const std::string& file_name) { machine().removed_files.insert(upper(file_name)); }
 
 }  // namespace platform::sim
