@@ -34,7 +34,8 @@ struct TextStyle {
     uint32_t format;
 };
 
-// clang-format off: the formatter of this toolchain mangles requires-clauses.
+// The formatter of this toolchain mangles requires-clauses.
+// clang-format off
 template <class Record>
 struct El {
     Record rec{};
