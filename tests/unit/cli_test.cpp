@@ -6,26 +6,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "host/scenario.h"
+#include "panelhost_process.h"
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-Outcome run_cli(const std::string& args) {
-    const std::string command = std::string(PANELHOST_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe) != nullptr) out += buf;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::Outcome;
+using test::run_panelhost;
 
 TEST(Cli, BadInvocationsExitWithTwoAndSayWhy) {
     const std::pair<std::string, std::string> cases[] = {
@@ -39,14 +27,14 @@ TEST(Cli, BadInvocationsExitWithTwoAndSayWhy) {
         {"run /nonexistent.scn", "/nonexistent.scn: file not found"},
     };
     for (const auto& [args, message] : cases) {
-        const Outcome o = run_cli(args);
+        const Outcome o = run_panelhost(args);
         EXPECT_EQ(o.code, 2) << args;
         EXPECT_NE(o.output.find(message), std::string::npos) << args << " said: " << o.output;
     }
 }
 
 TEST(Cli, CatalogueListsEveryGaugeInOrder) {
-    const Outcome o = run_cli(std::string("catalogue --module ") + PANEL_MODULE_PATH);
+    const Outcome o = run_panelhost(std::string("catalogue --module ") + PANEL_MODULE_PATH);
     EXPECT_EQ(o.code, 0);
     EXPECT_NE(o.output.find("  0  KEY                        68 mm  callback"), std::string::npos) << o.output;
     EXPECT_NE(o.output.find(" 44  CLICK_RADIOS              100 mm  none      complete"), std::string::npos);

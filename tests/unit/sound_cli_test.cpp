@@ -1,7 +1,6 @@
 // The host's sound options: a machine without a sound device, sounds that were never shipped, and the
 // mix-down of what played.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,24 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "panelhost_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-Outcome run_panelhost(const std::string& args) {
-    const std::string command = std::string(PANELHOST_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe) != nullptr) out += buf;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::Outcome;
+using test::run_panelhost;
 
 // The test host folder, with the sound folder the build lays out, beside the module.
 std::string host_dir() { return (fs::path(PANEL_MODULE_PATH).parent_path() / "hostdir").string(); }
