@@ -425,7 +425,8 @@ std::optional<MouseResult> Host::deliver(Placement& p, std::size_t index, uint32
     if (r.type != kMouseChild || (r.callback == nullptr && r.key_event == 0)) return std::nullopt;
     MouseResult result;
     result.record = static_cast<int>(index);
-    if (!accepts(r, flags)) return result;
+    result.accepted = accepts(r, flags);
+    if (!result.accepted) return result;
     if (r.callback != nullptr) {
         result.by_callback = true;
         call_module(r.callback, &where, flags);

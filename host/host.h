@@ -52,6 +52,7 @@ struct EventRecord {
 // What one mouse event did.
 struct MouseResult {
     int record = -1;  // index of the mouse record that took it, -1 for none
+    bool accepted = false;  // the record's event flags take this event
     bool by_callback = false;
     uint32_t key_event = 0;
 };

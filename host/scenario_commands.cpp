@@ -15,6 +15,7 @@ constexpr std::size_t kAny = SIZE_MAX;
 std::string describe(const MouseResult& r) {
     if (r.record < 0) return "no area";
     std::string s = "area " + std::to_string(r.record);
+    if (!r.accepted) return s + " does not take this event";
     if (!r.by_callback && r.key_event != 0) s += " sends " + format_hex(r.key_event);
     return s;
 }
