@@ -45,6 +45,14 @@ constexpr EventRule kEvents[] = {
     {0x10159, "ADF_CARD_DOWN", [](Aircraft& a, uint32_t) { turn_degrees(a, 22, -1.0); }},
     {0x1015A, "ADF_CARD_UP", [](Aircraft& a, uint32_t) { turn_degrees(a, 22, 1.0); }},
 
+    // ---- engine and systems ----
+
+    // ---- radios ----
+
+    // ---- autopilots ----
+
+    // ---- electrical, engine, flight and cabin controls ----
+
     // ---- ignition ----
     // The magneto switch (token 132) steps one position per event: 0 off, 1 right, 2 left, 3 both, 4 start.
     {0x10062, "MAGNETO_DECR", [](Aircraft& a, uint32_t) { a.tokens.set(132, std::max(0.0, a.tokens.get(132) - 1)); }},

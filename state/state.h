@@ -56,14 +56,50 @@ alignas(8) inline panel::ModuleVar Vor1GlideslopeVar{44, nullptr, 0, 0.0, 0.0}; 
 alignas(8) inline panel::ModuleVar Vor2GlideslopeVar{53, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar ClockMinuteVar{4, nullptr, 0, 0.0, 0.0};
 
-// ---- navigation radios read by the instruments ----
+// ---- engine and systems instruments ----
+
+// ---- radios: state that other instruments, the keyboard commands and the second radio faces share ----
 
 inline double NavCom1Power = 1.0;  // nav/com 1 power knob: 0 off, 1 on, 2 on with static audible
+inline double NavCom2Power = 1.0;
+// Host frequency parked on the dead frequency, plain decimal of its four BCD digits; 0 = nothing parked.
+inline uint32_t SavedCom1Freq = 0;
+inline uint32_t SavedNav1Freq = 0;
+inline uint32_t SavedCom2Freq = 0;
+inline uint32_t SavedNav2Freq = 0;
+inline int32_t Nav1IdentOn = 0;        // radio 1's IDENT switch on
+inline int32_t Nav2IdentOn = 0;        // radio 2's ident lamp, copied from the host every frame
+inline int32_t Nav1AudioSelected = 0;  // audio panel NAV 1 button on
+inline int32_t Nav2AudioSelected = 0;
 inline int32_t AdfPower = 1;       // ADF set switched on
+inline uint32_t SavedAdfFreq = 0;  // host ADF frequency saved while the set is off; 0 = nothing saved
+inline int32_t DmePower = 1;       // DME set switched on
+inline int32_t DmeNavSelect = 1;   // DME channel: 1 nav 1, 2 nav 2
+// Transponder: selector 0 off, 1 standby, 2 and 3 on, 4 test (springs back to 3); timers on its own seconds.
+inline double XpndrMode = 0.0;
+inline uint32_t XpndrSecond = 0;
+inline int32_t XpndrIdentActive = 0;
+inline uint32_t XpndrIdentEnd = 0;
+inline uint32_t XpndrTestEnd = 0;
+inline int32_t XpndrBlinkState = 0;  // reply-lamp blink: 0 not started, 1 lamp on, 2 lamp off
+inline uint32_t XpndrBlinkNext = 0;
+inline int32_t XpndrReplyLamp = 0;
 inline double BendixAdfMode = 1.0;    // T12D mode knob 0-3; 0 off
 inline double AdfNeedleParked = 0.0;  // 1.0 while the T12D finds the tuned frequency outside its band
 inline double AdfTestOn = 0.0;        // 1.0 while an ADF test turns the bearing needle
 inline double AdfTestBearing = 0.0;   // where the test needle points; it advances one degree per update
+
+// ---- autopilots ----
+
+// ---- electrical and lighting switches ----
+
+inline int32_t PanelLightsOn = 0;  // panel and avionics lights; read by the radio displays and the ammeters
+
+// ---- engine, flight and cabin controls ----
+
+inline double TrimWheelFrame = 0.0;  // elevator trim wheel picture 0-3
+
+// ---- panel manager and custom keys ----
 
 // ---- cockpit sound and ignition ----
 
