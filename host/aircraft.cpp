@@ -26,12 +26,6 @@ void turn_degrees(Aircraft& a, uint32_t token, double step) {
     a.tokens.set(token, turned < 0.0 ? turned + 360.0 : turned);
 }
 
-// The EGT reference moves 1/128 of its scale a step, and stops at either end.
-constexpr double kEgtReferenceStep = 128.0;
-void step_egt_reference(Aircraft& a, double step) {
-    a.tokens.set(145, std::clamp(a.tokens.get(145) + step, 0.0, 16384.0));
-}
-
 // One row per key event the panel sends, grouped by the system it acts on.
 constexpr EventRule kEvents[] = {
     // ---- panel windows and views ----
@@ -52,10 +46,12 @@ constexpr EventRule kEvents[] = {
     {0x1015A, "ADF_CARD_UP", [](Aircraft& a, uint32_t) { turn_degrees(a, 22, 1.0); }},
 
     // ---- engine and systems ----
-    // The EGT reference pointer (token 145) spans 0-16384; the gauge sets it on install and steps it.
-    {0x10221, "EGT_REF_INCR", [](Aircraft& a, uint32_t) { step_egt_reference(a, kEgtReferenceStep); }},
-    {0x10222, "EGT_REF_DECR", [](Aircraft& a, uint32_t) { step_egt_reference(a, -kEgtReferenceStep); }},
-    {0x10223, "EGT_REF_SET", [](Aircraft& a, uint32_t v) { a.tokens.set(145, std::min(16384.0, static_cast<double>(v))); }},
+    // The EGT reference pointer (token 145) spans 0-16384 and moves 1/128 of it a step.
+    {0x10221, "EGT_REF_INCR",
+     [](Aircraft& a, uint32_t) { a.tokens.set(145, std::min(16384.0, a.tokens.get(145) + 128)); }},
+    {0x10222, "EGT_REF_DECR",
+     [](Aircraft& a, uint32_t) { a.tokens.set(145, std::max(0.0, a.tokens.get(145) - 128)); }},
+    {0x10223, "EGT_REF_SET", [](Aircraft& a, uint32_t v) { a.tokens.set(145, std::min(16384.0, v * 1.0)); }},
 
     // ---- radios ----
 
