@@ -46,6 +46,11 @@ constexpr EventRule kEvents[] = {
     {0x1015A, "ADF_CARD_UP", [](Aircraft& a, uint32_t) { turn_degrees(a, 22, 1.0); }},
 
     // ---- engine and systems ----
+    // The EGT reference pointer (token 145) spans 0-16384 and moves 1/128 of it a step.
+    {0x10221, "EGT_REF_INCR",
+     [](Aircraft& a, uint32_t) { a.tokens.set(145, std::min(16384.0, a.tokens.get(145) + 128)); }},
+    {0x10222, "EGT_REF_DECR", [](Aircraft& a, uint32_t) { a.tokens.set(145, std::max(0.0, a.tokens.get(145) - 128)); }},
+    {0x10223, "EGT_REF_SET", [](Aircraft& a, uint32_t v) { a.tokens.set(145, std::min(16384.0, v * 1.0)); }},
 
     // ---- radios ----
 

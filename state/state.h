@@ -58,6 +58,35 @@ alignas(8) inline panel::ModuleVar ClockMinuteVar{4, nullptr, 0, 0.0, 0.0};
 
 // ---- engine and systems instruments ----
 
+// Digital readouts of the engine, fuel, electrical and air gauges: each flag is shared by every gauge that
+// shows the same quantity; switched by a click, never saved.
+inline double MapReadoutOn = 0.0;     // MAP and MAPRG readouts show while exactly 1.0
+inline int32_t OilTempReadoutOn = 0;  // OILTEMP and the left half of OIL
+inline int32_t OilPressReadoutOn = 0;  // OILPRESS and the right half of OIL
+inline int32_t ChtReadoutOn = 0;
+inline int32_t LeftFuelReadoutOn = 0;   // LFUEL and the left half of FUEL
+inline int32_t RightFuelReadoutOn = 0;  // RFUEL and the right half of FUEL
+inline int32_t AmpsReadoutOn = 0;
+inline int32_t OatReadoutOn = 0;
+// Tank quantities (gallons) the two-tank FUEL gauge shows, following the tanks by 0.1 a needle update.
+inline double FuelLeftShown = 0.0;
+inline double FuelRightShown = 0.0;
+
+// Tokens these gauges look up themselves, outside their elements' own token records.
+alignas(8) inline panel::ModuleVar EgtReferenceVar{145, nullptr, 0, 0.0, 0.0};  // 0-16384
+alignas(8) inline panel::ModuleVar TitRankineVar{414, nullptr, 0, 0.0, 0.0};    // turbine inlet, degrees R
+alignas(8) inline panel::ModuleVar TitPowerVar{769, nullptr, 0, 0.0, 0.0};      // main electrical power
+// The ammeter's load model: master switches, engine, and the switches of the equipment it counts.
+alignas(8) inline panel::ModuleVar AmpsBatteryVar{363, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar AmpsMagnetoVar{132, nullptr, 0, 0.0, 0.0};  // integer, 0 off
+alignas(8) inline panel::ModuleVar AmpsEngineRpmVar{135, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar AmpsAvionicsVar{740, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar AmpsPitotHeatVar{13, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar AmpsFuelPumpVar{891, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar AmpsAutopilotVar{103, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar AmpsTaxiLightsVar{369, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar AmpsLandingLightsVar{14, nullptr, 0, 0.0, 0.0};
+
 // ---- radios: state that other instruments, the keyboard commands and the second radio faces share ----
 
 inline double NavCom1Power = 1.0;  // nav/com 1 power knob: 0 off, 1 on, 2 on with static audible
