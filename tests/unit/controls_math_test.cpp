@@ -17,7 +17,7 @@ TEST(ControlsMath, LeverClicksStepBy800AndStopAtTheEnds) {
         double down, up;
     };
     const Case cases[] = {
-        {0, 0, 800},        {300, 0, 1100},           {800, 0, 1600},         {8000, 7200, 8800},
+        {0, 0, 800},           {300, 0, 1100},        {800, 0, 1600},        {8000, 7200, 8800},
         {16000, 15200, 16383}, {16383, 15583, 16383}, {15583, 14783, 16383},
     };
     for (const Case& c : cases) {
@@ -35,10 +35,9 @@ TEST(ControlsMath, LeverDragFollowsThePointerHeight) {
         double lever;
     };
     const Case cases[] = {
-        {0, 16352},  // the top of the area
-        {1, 16128}, {36, 8288}, {72, 224}, {73, 0},
-        {80, 0},         // below the area
-        {-1, 16383},     // above it
+        {0, 16352},                                                   // the top of the area
+        {1, 16128},       {36, 8288},   {72, 224}, {73, 0}, {80, 0},  // below the area
+        {-1, 16383},                                                  // above it
         {INT_MIN, 16383}, {INT_MAX, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(lever_drag(c.y), c.lever) << c.y;
@@ -74,7 +73,7 @@ TEST(ControlsMath, FuelSelectorKnobStandsForHostSelectorValues) {
         double knob_before, knob_after;
     };
     const Case cases[] = {
-        {0, 3, 2}, {1, 3, 2}, {2, 3, 1}, {3, 1, 3},
+        {0, 3, 2}, {1, 3, 2},  {2, 3, 1},       {3, 1, 3},
         {4, 3, 3}, {-1, 1, 1}, {INT_MAX, 2, 2},  // unknown values leave the knob where it is
     };
     for (const Case& c : cases) EXPECT_EQ(knob_from_selector(c.selector, c.knob_before), c.knob_after) << c.selector;
@@ -96,10 +95,10 @@ TEST(ControlsMath, FuelSelectorKnobDrivesTheHostUnlessItIsOff) {
         uint32_t event;
     };
     const Case cases[] = {
-        {1, 2, 0},       {1, 1, kSelect2}, {1, 3, kSelect2}, {1, 0, 0},  // off: only the shutoff opens it
-        {2, 1, 0},       {2, 2, kSelect1}, {2, 3, kSelect1}, {2, 0, 0},
-        {3, 3, 0},       {3, 1, kSelect3}, {3, 2, kSelect3}, {3, 0, 0},
-        {1, 7, kSelect2},  // an unknown selector value is corrected too
+        {1, 2, 0},        {1, 1, kSelect2}, {1, 3, kSelect2}, {1, 0, 0},  // off: only the shutoff opens it
+        {2, 1, 0},        {2, 2, kSelect1}, {2, 3, kSelect1}, {2, 0, 0},        {3, 3, 0},
+        {3, 1, kSelect3}, {3, 2, kSelect3}, {3, 0, 0},        {1, 7, kSelect2},  // an unknown selector value is
+                                                                                 // corrected too
     };
     for (const Case& c : cases)
         EXPECT_EQ(knob_follow_event(c.knob, c.selector), c.event) << c.knob << " with selector " << c.selector;
@@ -126,7 +125,7 @@ TEST(ControlsMath, RotaryCyclesBothWaysThroughOff) {
         double image;
     };
     const Case cases[] = {
-        {0, kSelect2, kSelect3, 2},   {1, kSelect3, kSelect2, 0},   {2, kSelect1, kSelectOff, 1},
+        {0, kSelect2, kSelect3, 2},   {1, kSelect3, kSelect2, 0},     {2, kSelect1, kSelectOff, 1},
         {3, kSelectOff, kSelect1, 3}, {5, kSelectOff, kSelectOff, 3}, {-1, kSelectOff, kSelectOff, 3},
     };
     for (const Case& c : cases) {
@@ -146,13 +145,10 @@ TEST(ControlsMath, FlapDetentWindowsAreOpenAtBothEnds) {
         uint32_t shown;  // FLAP2
     };
     const Case cases[] = {
-        {0, 0, 5},         {0.5, 4, 2},
-        {4000, 4, 2},      {4000.5, 1, 2},    {4095.75, 1, 2},  {4499.9, 1, 2},    {4500, 4, 2},
-        {5400, 4, 2},      {5400.1, 4, 4},    {5461, 4, 4},     {5499.9, 4, 4},    {5500, 4, 2},
-        {8100, 4, 2},      {8191.5, 2, 2},    {8500, 4, 2},
-        {10900, 4, 2},     {10922, 4, 3},     {11000, 4, 2},
-        {12000, 4, 2},     {12287.25, 3, 2},  {13000, 4, 2},
-        {16383, 4, 2},     {-1, 4, 2},
+        {0, 0, 5},     {0.5, 4, 2},      {4000, 4, 2},   {4000.5, 1, 2}, {4095.75, 1, 2}, {4499.9, 1, 2},
+        {4500, 4, 2},  {5400, 4, 2},     {5400.1, 4, 4}, {5461, 4, 4},   {5499.9, 4, 4},  {5500, 4, 2},
+        {8100, 4, 2},  {8191.5, 2, 2},   {8500, 4, 2},   {10900, 4, 2},  {10922, 4, 3},   {11000, 4, 2},
+        {12000, 4, 2}, {12287.25, 3, 2}, {13000, 4, 2},  {16383, 4, 2},  {-1, 4, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(flap_image(c.handle), c.image) << c.handle;
@@ -167,9 +163,9 @@ TEST(ControlsMath, TrimWheelsTurnOppositeWaysAndWrap) {
         double elevator_frame, rudder_frame;
     };
     const Case cases[] = {
-        {{0, 0.0}, 0.01, 1, 3},   {{1, 0.0}, 0.01, 2, 0},  {{3, 0.0}, 0.01, 0, 2},  // 3 wraps to 0 going up
-        {{0, 0.0}, -0.01, 3, 1},  {{2, 0.0}, -0.5, 1, 3},  {{3, 0.0}, -0.01, 2, 0},  // 0 wraps to 3 going down
-        {{2, 0.25}, 0.25, 2, 2},                                                      // no change, no turn
+        {{0, 0.0}, 0.01, 1, 3},  {{1, 0.0}, 0.01, 2, 0}, {{3, 0.0}, 0.01, 0, 2},   // 3 wraps to 0 going up
+        {{0, 0.0}, -0.01, 3, 1}, {{2, 0.0}, -0.5, 1, 3}, {{3, 0.0}, -0.01, 2, 0},  // 0 wraps to 3 going down
+        {{2, 0.25}, 0.25, 2, 2},                                                   // no change, no turn
     };
     for (const Case& c : cases) {
         const TrimWheel elevator = trim_wheel_step(c.before, c.trim, false);
@@ -189,12 +185,12 @@ TEST(ControlsMath, GearLampsWithTestAndPower) {
         bool green, red;
     };
     const Case cases[] = {
-        {0, 0, 0, 1, false, true},         {16383, 0, 0, 1, true, false},
-        {16382.9, 0, 0, 1, false, false},  {8000, 0, 0, 1, false, false},     // in transit
-        {8000, 1, 0, 1, true, false},      {8000, 0, 1, 1, false, true},      // tests light their lamp
-        {0, 1, 0, 1, true, true},          {16383, 0, 1, 28, true, true},
-        {16383, 0.5, 0, 1, true, false},   {8000, 0.5, 0.99, 1, false, false},  // a test is on at exactly 1.0
-        {0, 1, 1, 0, false, false},        {16383, 0, 0, 0, false, false},    // no power, no lamp and no test
+        {0, 0, 0, 1, false, true},        {16383, 0, 0, 1, true, false},
+        {16382.9, 0, 0, 1, false, false}, {8000, 0, 0, 1, false, false},  // in transit
+        {8000, 1, 0, 1, true, false},     {8000, 0, 1, 1, false, true},   // tests light their lamp
+        {0, 1, 0, 1, true, true},         {16383, 0, 1, 28, true, true},
+        {16383, 0.5, 0, 1, true, false},  {8000, 0.5, 0.99, 1, false, false},  // a test is on at exactly 1.0
+        {0, 1, 1, 0, false, false},       {16383, 0, 0, 0, false, false},      // no power, no lamp and no test
         {0, 0, 0, 0.01, false, true},
     };
     for (const Case& c : cases) {
