@@ -106,15 +106,15 @@ inline double FuelPumpLast = 0.0;   // pump switch (token 891) as FPUMP last saw
 alignas(8) inline panel::ModuleVar ThrottleLeverVar{128, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar PropellerLeverVar{129, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar MixtureLeverVar{130, nullptr, 0, 0.0, 0.0};
-alignas(8) inline panel::ModuleVar CarbHeatVar{742, nullptr, 0, 0.0, 0.0};       // 1.0 on
-alignas(8) inline panel::ModuleVar FuelSelectorVar{307, nullptr, 0, 0.0, 0.0};   // integer: 0 off, 1-3
+alignas(8) inline panel::ModuleVar CarbHeatVar{742, nullptr, 0, 0.0, 0.0};        // 1.0 on
+alignas(8) inline panel::ModuleVar FuelSelectorVar{307, nullptr, 0, 0.0, 0.0};    // integer: 0 off, 1-3
 alignas(8) inline panel::ModuleVar FuelPumpSwitchVar{891, nullptr, 0, 0.0, 0.0};  // 1.0 on
 alignas(8) inline panel::ModuleVar ControlsPowerVar{769, nullptr, 0, 0.0, 0.0};   // 0 unpowered
 
 // Flight controls.
-inline double ParkBrakeLast = 0.0;  // brake (token 323) as PARKBRAKE last saw it
-inline double FlapHandle = 0.0;     // flap handle as FLAP2 last read it
-inline double TrimLast = 0.0;       // elevator trim the wheel last turned for
+inline double ParkBrakeLast = 0.0;         // brake (token 323) as PARKBRAKE last saw it
+inline double FlapHandle = 0.0;            // flap handle as FLAP2 last read it
+inline double TrimLast = 0.0;              // elevator trim the wheel last turned for
 inline double RudderTrimWheelFrame = 0.0;  // rudder trim wheel picture 0-3
 inline double RudderTrimLast = 0.0;
 inline double GearGreenTest = 0.0;  // 1.0 while the green lamp test is on
@@ -134,6 +134,7 @@ inline double AshtrayOpen = 0.0;   // 0.0 or 1.0
 inline uint32_t CabinHeatOn = 0;   // heat knob pulled
 inline uint32_t CabinAirOn = 0;    // air knob pulled
 inline double DoorLast = 0.0;      // door (token 868) as DOOR last saw it
+
 alignas(8) inline panel::ModuleVar DoorVar{868, nullptr, 0, 0.0, 0.0};  // exactly 1.0 open
 alignas(8) inline panel::ModuleVar AltStaticVar{397, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar StbyVacuumVar{778, nullptr, 0, 0.0, 0.0};
