@@ -5,8 +5,6 @@
 
 // X(name, design width in mm, background bitmap, background image flags)
 #define PANEL_PENDING_GAUGES(X) \
-    X(PARKBRAKE, 117, 0x1050, 0x1) \
-    X(PRIMR, 75, 0x1070, 0x1) \
     X(MSTR, 34, 0x1080, 0x1) \
     X(PNLTS, 43, 0x1110, 0x1) \
     X(LIGHTS, 263, 0x4990, 0x1) \
@@ -19,13 +17,6 @@
     X(KING_KT76A_XPNDR, 313, 0x3230, 0x1) \
     X(AP, 313, 0x3310, 0x4001) \
     X(RADIOMSTR, 35, 0x2890, 0x1) \
-    X(CARBHT, 45, 0x1230, 0x1) \
-    X(FLAPS, 85, 0x1250, 0x1) \
-    X(FLAP2, 46, 0x1660, 0x1) \
-    X(THROT, 180, 0x1350, 0x1) \
-    X(TRIM, 37, 0x1580, 0x1) \
-    X(BOX, 266, 0x1990, 0x1) \
-    X(HEAT, 132, 0x2050, 0x1) \
     X(KEYBOARD, 100, 0x1680, 0x1) \
     X(DIGITACH, 106, 0x4220, 0x4001) \
     X(TACH, 103, 0x5590, 0x1) \
@@ -39,22 +30,8 @@
     X(BENDIX_T12D_ADF, 233, 0x4740, 0x1) \
     X(CESSNA_300_ADF, 234, 0x4830, 0x1) \
     X(CESSNA_300_XPNDR, 215, 0x4860, 0x1) \
-    X(FPUMP, 25, 0x5060, 0x1) \
     X(NAVGPS, 77, 0x5500, 0x1) \
     X(NAVOMATIC_300_AP, 433, 0x5560, 0x1) \
-    X(ASHTRAY, 201, 0x5930, 0x1) \
-    X(COWLFLAP, 40, 0x5660, 0x1) \
-    X(FUELOFF, 39, 0x5680, 0x1) \
-    X(FUELSELECT, 90, 0x5700, 0x1) \
-    X(RUD_TRIM, 169, 0x5730, 0x1) \
-    X(DOOR, 169, 0x5730, 0x1) \
-    X(ALTSTATIC, 41, 0x5780, 0x1) \
-    X(STBYVACUUM, 45, 0x5790, 0x1) \
     X(VIEWMATE, 123, 0x5820, 0x1) \
-    X(GEARLAMP, 37, 0x5950, 0x1) \
-    X(GEARLEVER, 55, 0x6100, 0x1) \
-    X(FUELSELECTRG, 152, 0x6170, 0x1) \
     X(TACHRG, 103, 0x6220, 0x1) \
-    X(TACHRGVC, 103, 0x6220, 0x1) \
-    X(PRIMC, 48, 0x6260, 0x1) \
-    X(TRIMVC, 37, 0x1580, 0x1)
+    X(TACHRGVC, 103, 0x6220, 0x1)

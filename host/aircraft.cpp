@@ -26,6 +26,30 @@ void turn_degrees(Aircraft& a, uint32_t token, double step) {
     a.tokens.set(token, turned < 0.0 ? turned + 360.0 : turned);
 }
 
+// ---- engine, flight and cabin controls ----
+
+// A switch token: 1.0 on, 0.0 off; any other value counts as off. Returns the new value.
+double toggle(Aircraft& a, uint32_t token) {
+    const double on = a.tokens.get(token) == 1.0 ? 0.0 : 1.0;
+    a.tokens.set(token, on);
+    return on;
+}
+
+void set_lever(Aircraft& a, uint32_t token, uint32_t value) { a.tokens.set(token, std::min(value, 16383u)); }
+
+// Rounded to the step so that a run of steps lands on the notches exactly.
+void step_within(Aircraft& a, uint32_t token, double step, double lo, double hi) {
+    const double steps = std::round(a.tokens.get(token) / std::fabs(step)) + (step > 0 ? 1 : -1);
+    a.tokens.set(token, std::clamp(steps * std::fabs(step), lo, hi));
+}
+
+void step_flaps(Aircraft& a, int notches) {
+    constexpr double kNotch = 16383.0 / 4.0;
+    const double notch = std::clamp(std::round(a.tokens.get(328) / kNotch) + notches, 0.0, 4.0);
+    a.tokens.set(328, notch * kNotch);
+    a.tokens.set(329, notch * kNotch);
+}
+
 // One row per key event the panel sends, grouped by the system it acts on.
 constexpr EventRule kEvents[] = {
     // ---- panel windows and views ----
@@ -57,6 +81,38 @@ constexpr EventRule kEvents[] = {
     // ---- autopilots ----
 
     // ---- electrical, engine, flight and cabin controls ----
+
+    // Engine controls. Levers (tokens 128-130) are set to the event's value within 0-16383; the selector
+    // (token 307) is 0 off or tank 1-3; cowl flaps (token 395) move a tenth of their travel a step.
+    {0x100A1, "THROTTLE_SET", [](Aircraft& a, uint32_t v) { set_lever(a, 128, v); }},
+    {0x100E7, "PROPELLER_SET", [](Aircraft& a, uint32_t v) { set_lever(a, 129, v); }},
+    {0x100ED, "MIXTURE_SET", [](Aircraft& a, uint32_t v) { set_lever(a, 130, v); }},
+    {0x102BE, "PRIMER", [](Aircraft& a, uint32_t) { ++a.primer_strokes; }},
+    {0x10023, "CARB_HEAT_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 742); }},
+    {0x101A3, "FUEL_SELECTOR_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(307, 0); }},
+    {0x101A4, "FUEL_SELECTOR_1", [](Aircraft& a, uint32_t) { a.tokens.set(307, 1); }},
+    {0x101A5, "FUEL_SELECTOR_2", [](Aircraft& a, uint32_t) { a.tokens.set(307, 2); }},
+    {0x101A6, "FUEL_SELECTOR_3", [](Aircraft& a, uint32_t) { a.tokens.set(307, 3); }},
+    // The pump runs (token 367) whenever its switch (token 891) is on.
+    {0x10323, "FUEL_PUMP_TOGGLE", [](Aircraft& a, uint32_t) { a.tokens.set(367, toggle(a, 891)); }},
+    {0x102C3, "COWL_FLAPS_INCR", [](Aircraft& a, uint32_t) { step_within(a, 395, 0.1, 0.0, 1.0); }},
+    {0x102C4, "COWL_FLAPS_DECR", [](Aircraft& a, uint32_t) { step_within(a, 395, -0.1, 0.0, 1.0); }},
+
+    // Flight controls. The flap handle (token 328) has four notches over 0-16383 and the flaps (token 329)
+    // follow it at once; trim (tokens 783 elevator, 787 rudder) moves 0.01 a step within +-0.5; the gear
+    // lever (token 331: 1 down) moves the gear (token 334) all the way at once.
+    {0x100D8, "PARKING_BRAKE_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 323); }},
+    {0x100DE, "FLAPS_DECR", [](Aircraft& a, uint32_t) { step_flaps(a, -1); }},
+    {0x100DF, "FLAPS_INCR", [](Aircraft& a, uint32_t) { step_flaps(a, 1); }},
+    {0x10047, "ELEVATOR_TRIM_DOWN", [](Aircraft& a, uint32_t) { step_within(a, 783, -0.01, -0.5, 0.5); }},
+    {0x1004F, "ELEVATOR_TRIM_UP", [](Aircraft& a, uint32_t) { step_within(a, 783, 0.01, -0.5, 0.5); }},
+    {0x102E6, "RUDDER_TRIM_LEFT", [](Aircraft& a, uint32_t) { step_within(a, 787, -0.01, -0.5, 0.5); }},
+    {0x102E7, "RUDDER_TRIM_RIGHT", [](Aircraft& a, uint32_t) { step_within(a, 787, 0.01, -0.5, 0.5); }},
+    {0x10022, "GEAR_TOGGLE", [](Aircraft& a, uint32_t) { a.tokens.set(334, toggle(a, 331) * 16383.0); }},
+
+    // Cabin: alternate static source (token 397) and standby vacuum (token 778).
+    {0x1030D, "ALTERNATE_STATIC_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 397); }},
+    {0x102F2, "STANDBY_VACUUM_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 778); }},
 
     // ---- ignition ----
     // The magneto switch (token 132) steps one position per event: 0 off, 1 right, 2 left, 3 both, 4 start.

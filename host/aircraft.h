@@ -11,6 +11,7 @@ namespace host {
 struct Aircraft {
     Tokens tokens;
     bool atc_window_shown = false;
+    int primer_strokes = 0;  // priming strokes since load
 };
 
 // Performs `event` with `value` on the aircraft at once, so a token read right after sees the result.

@@ -16,6 +16,7 @@ constexpr KindRow kTokenKinds[] = {
     {43, TokenKind::kInt32},   // nav 1 TO/FROM: 0 none, 1 TO, 2 FROM
     {52, TokenKind::kInt32},   // nav 2 TO/FROM
     {132, TokenKind::kInt32},  // magneto switch position
+    {307, TokenKind::kInt32},  // fuel selector: 0 off, 1-3
 };
 
 }  // namespace

@@ -128,6 +128,47 @@ inline int32_t PanelLightsOn = 0;  // panel and avionics lights; read by the rad
 
 inline double TrimWheelFrame = 0.0;  // elevator trim wheel picture 0-3
 
+// Engine controls.
+inline uint32_t PrimerOut = 0;      // primer knob pulled out; pushing it in primes
+inline double FuelSelectPos = 1.0;  // FUELSELECT knob 1, 2 or 3 (host selector 2, 1 and 3)
+inline double FuelPumpLast = 0.0;   // pump switch (token 891) as FPUMP last saw it while powered
+alignas(8) inline panel::ModuleVar ThrottleLeverVar{128, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar PropellerLeverVar{129, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar MixtureLeverVar{130, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar CarbHeatVar{742, nullptr, 0, 0.0, 0.0};        // 1.0 on
+alignas(8) inline panel::ModuleVar FuelSelectorVar{307, nullptr, 0, 0.0, 0.0};    // integer: 0 off, 1-3
+alignas(8) inline panel::ModuleVar FuelPumpSwitchVar{891, nullptr, 0, 0.0, 0.0};  // 1.0 on
+alignas(8) inline panel::ModuleVar ControlsPowerVar{769, nullptr, 0, 0.0, 0.0};   // 0 unpowered
+
+// Flight controls.
+inline double ParkBrakeLast = 0.0;         // brake (token 323) as PARKBRAKE last saw it
+inline double FlapHandle = 0.0;            // flap handle as FLAP2 last read it
+inline double TrimLast = 0.0;              // elevator trim the wheel last turned for
+inline double RudderTrimWheelFrame = 0.0;  // rudder trim wheel picture 0-3
+inline double RudderTrimLast = 0.0;
+inline double GearGreenTest = 0.0;  // 1.0 while the green lamp test is on
+inline double GearRedTest = 0.0;
+alignas(8) inline panel::ModuleVar ParkBrakeVar{323, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar FlapHandleVar{328, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ElevatorTrimVar{783, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar RudderTrimVar{787, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar TrimApMasterVar{103, nullptr, 0, 0.0, 0.0};  // with 108: wheel stands still
+alignas(8) inline panel::ModuleVar TrimApHoldVar{108, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar GearPositionVar{334, nullptr, 0, 0.0, 0.0};  // 0 up, 16383 down
+alignas(8) inline panel::ModuleVar GearLeverVar{331, nullptr, 0, 0.0, 0.0};
+
+// Cabin items.
+inline double GloveBoxOpen = 0.0;  // 0.0 or 1.0
+inline double AshtrayOpen = 0.0;   // 0.0 or 1.0
+inline uint32_t CabinHeatOn = 0;   // heat knob pulled
+inline uint32_t CabinAirOn = 0;    // air knob pulled
+inline double DoorLast = 0.0;      // door (token 868) as DOOR last saw it
+
+alignas(8) inline panel::ModuleVar DoorVar{868, nullptr, 0, 0.0, 0.0};  // exactly 1.0 open
+alignas(8) inline panel::ModuleVar AltStaticVar{397, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar StbyVacuumVar{778, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar StbyVacuumLampVar{353, nullptr, 0, 0.0, 0.0};  // lamp below 1.0
+
 // ---- panel manager and custom keys ----
 
 // ---- cockpit sound and ignition ----
