@@ -2,12 +2,14 @@
 // ini set SECTION KEY "TEXT"     a value written through the platform's profile call, as a user's edit
 // expect ini SECTION KEY "TEXT"  the value as stored in the file: the text after '=' on the key's line
 // expect angle GAUGE INDEX DEG   the needle points within half a degree of DEG (modulo 360)
+// expect position GAUGE INDEX X Y  a moving image or slider stands at X across and Y down its range
 #include "host/instrument_commands.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 
 #include "host/format.h"
@@ -70,6 +72,17 @@ bool write_value(const std::string& section, const std::string& key, const std::
 #endif
 }
 
+// Argument 0 names the gauge, argument 1 the element, which must be of one of `kinds`.
+const ElementReadout& element_of_kind(Command& c, const char* what, std::initializer_list<uint32_t> kinds) {
+    Placement& p = c.gauge(0);
+    const uint32_t index = c.word(1);
+    if (index >= p.readout.size()) c.fail("gauge \"" + p.label + "\" has no element " + std::to_string(index));
+    const ElementReadout& e = p.readout[index];
+    for (uint32_t kind : kinds)
+        if (e.type == kind) return e;
+    c.fail("element " + std::to_string(index) + " of \"" + p.label + "\" is not " + what);
+}
+
 std::string degrees(double d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", d);
@@ -112,21 +125,22 @@ void add_instrument_commands(Runner& r) {
                                                                                 : "no ini file";
                              c.check(found == Lookup::kFound && value == c.arg(2), quote(c.arg(2)), seen);
                          }});
-    r.add_expect("angle",
-                 {3, 3, [](Command& c) {
-                      Placement& p = c.gauge(0);
-                      const uint32_t index = c.word(1);
-                      if (index >= p.readout.size())
-                          c.fail("gauge \"" + p.label + "\" has no element " + std::to_string(index));
-                      if (p.readout[index].type != panel::kNeedle)
-                          c.fail("element " + std::to_string(index) + " of \"" + p.label + "\" is not a needle");
-                      const double want = c.number(2);
-                      const std::optional<double>& angle = p.readout[index].angle;
-                      if (!angle) return c.check(false, degrees(want), "not drawn yet");
-                      double off = std::fmod(std::fabs(*angle - want), 360.0);
-                      off = std::fmin(off, 360.0 - off);
-                      c.check(off <= 0.5, degrees(want), std::isnan(*angle) ? "nan" : degrees(*angle));
-                  }});
+    r.add_expect("angle", {3, 3, [](Command& c) {
+                               const ElementReadout& e = element_of_kind(c, "a needle", {panel::kNeedle});
+                               const double want = c.number(2);
+                               if (!e.angle) return c.check(false, degrees(want), "not drawn yet");
+                               double off = std::fmod(std::fabs(*e.angle - want), 360.0);
+                               off = std::fmin(off, 360.0 - off);
+                               c.check(off <= 0.5, degrees(want), std::isnan(*e.angle) ? "nan" : degrees(*e.angle));
+                           }});
+    r.add_expect("position", {4, 4, [](Command& c) {
+                                  const ElementReadout& e = element_of_kind(c, "a moving image or slider",
+                                                                            {panel::kMovingImage, panel::kSlider});
+                                  const double x = c.number(2), y = c.number(3);
+                                  const bool ok = std::fabs(e.axes[0] - x) <= 1e-6 && std::fabs(e.axes[1] - y) <= 1e-6;
+                                  c.check(ok, format_number(x) + "," + format_number(y),
+                                          format_number(e.axes[0]) + "," + format_number(e.axes[1]));
+                              }});
 }
 
 }  // namespace host

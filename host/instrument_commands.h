@@ -1,5 +1,6 @@
 // Scenario lines for the instruments' persistent state and needle angles: the settings file in the host
-// folder (remove it, set a value, expect a stored value) and where a needle points.
+// folder (remove it, set a value, expect a stored value), where a needle points and where a moving image
+// stands.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "host/format.h"
@@ -281,7 +282,8 @@ int Runner::run(const std::vector<std::string>& files) {
         std::vector<std::vector<Line>> scripts;
         for (const std::string& f : files) scripts.push_back(parse(f));
 #if !defined(_WIN32)
-        if (options_.host_dir.empty()) options_.host_dir = host_folder_of(options_.module_path);
+        if (options_.host_dir.empty())
+            options_.host_dir = std::filesystem::path(host_folder_of(options_.module_path)).lexically_normal().string();
 #endif
         for (std::size_t i = 0; i < files.size(); ++i) {
 #if !defined(_WIN32)
