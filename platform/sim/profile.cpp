@@ -152,7 +152,7 @@ bool write_profile_string(const char* section, const char* key, const char* valu
             if (key_line(lines[i], k, v) && same(k, key)) {
                 found_key = true;
                 if (value != nullptr) {
-                    lines[i] = entry;
+                    lines[i] = k + "=" + stored;  // the key keeps the spelling it has in the file
                 } else {
                     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
                 }
