@@ -39,6 +39,12 @@ add_custom_command(
   VERBATIM)
 add_custom_target(panel_sounds ALL DEPENDS ${_resource_source} ${_sound_outputs} ${_folder_outputs})
 
+# The test host folder also has the Gauges folder where the module keeps its settings file (the profile
+# call creates a missing file, not a missing folder).
+if(NOT WIN32)
+  add_custom_target(hostdir_gauges ALL COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/hostdir/Gauges)
+endif()
+
 set(PANEL_RESOURCE_SOURCES ${_resource_source})
 if(WIN32)
   set_source_files_properties(${_resource_source} PROPERTIES OBJECT_DEPENDS "${_sound_outputs}")

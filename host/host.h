@@ -24,7 +24,7 @@ struct ElementReadout {
     int axis_count = 1;
     uint32_t image = 0;        // bitmap resource drawn (icon: base + index)
     std::string text;          // strings only
-    std::optional<double> angle;  // needles with a table
+    std::optional<double> angle;  // needles: where the needle points, degrees clockwise from up
 };
 
 struct Placement {

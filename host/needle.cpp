@@ -27,30 +27,29 @@ bool between(double v, double a, double b) { return a <= b ? (a <= v && v <= b) 
 
 }  // namespace
 
-std::optional<double> needle_angle(const panel::NeedleElement& e, double value) {
-    if (e.table == nullptr || e.table_count == 0) return std::nullopt;
+double needle_angle(const panel::NeedleElement& e, double value) {
     if (std::isnan(value)) return std::nan("");
+    if (e.table == nullptr || e.table_count == 0) return normalised(value);
 
     const panel::NonlinearityEntry* t = e.table;
     const uint32_t n = e.table_count;
     const panel::Point pivot = e.header.position;
-    const panel::NonlinearityEntry& first = t[0];
-    const panel::NonlinearityEntry& last = t[n - 1];
+    if (n == 1) return bearing(pivot, t[0]);
 
-    const bool increasing = last.value >= first.value;
-    if (increasing ? value <= first.value : value >= first.value) return bearing(pivot, first);
-    if (increasing ? value >= last.value : value <= last.value) return bearing(pivot, last);
-
-    for (uint32_t i = 0; i + 1 < n; ++i) {
-        const panel::NonlinearityEntry& a = t[i];
-        const panel::NonlinearityEntry& b = t[i + 1];
-        if (!between(value, a.value, b.value)) continue;
-        const double from = bearing(pivot, a);
-        const double span = b.value - a.value;
-        const double fraction = span == 0.0 ? 0.0 : (value - a.value) / span;
-        return normalised(from + fraction * clockwise_sweep(from, bearing(pivot, b)));
+    // The segment the value lies on; past either end, the end segment carried on.
+    const bool increasing = t[n - 1].value >= t[0].value;
+    uint32_t i = 0;
+    if (increasing ? value >= t[n - 1].value : value <= t[n - 1].value) {
+        i = n - 2;
+    } else if (increasing ? value > t[0].value : value < t[0].value) {
+        while (i + 2 < n && !between(value, t[i].value, t[i + 1].value)) ++i;
     }
-    return bearing(pivot, last);
+    const panel::NonlinearityEntry& a = t[i];
+    const panel::NonlinearityEntry& b = t[i + 1];
+    const double from = bearing(pivot, a);
+    const double span = b.value - a.value;
+    const double fraction = span == 0.0 ? 0.0 : (value - a.value) / span;
+    return normalised(from + fraction * clockwise_sweep(from, bearing(pivot, b)));
 }
 
 }  // namespace host

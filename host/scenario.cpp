@@ -1,12 +1,17 @@
 #include "host/scenario.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "host/format.h"
+#include "host/instrument_commands.h"
 #include "host/sound_commands.h"
 #if !defined(_WIN32)
+#include <sys/stat.h>
+
 #include "platform/sim/control.h"
 #endif
 
@@ -133,6 +138,7 @@ Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
     add_core_commands(*this);
     add_platform_commands(*this);
+    add_instrument_commands(*this);
 }
 
 namespace {
@@ -140,6 +146,36 @@ namespace {
 std::string base_name(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+#if !defined(_WIN32)
+bool is_folder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Where the simulator would be for this module: the folder above an installed module's Gauges folder,
+// else the host folder the build lays out beside the module, else the module's own folder.
+std::string host_folder_of(const std::string& module_path) {
+    const std::size_t slash = module_path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : module_path.substr(0, slash);
+    std::string name = base_name(folder);
+    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::size_t up = folder.find_last_of('/');
+    if (name == "GAUGES" && up != std::string::npos) return up == 0 ? "/" : folder.substr(0, up);
+    if (is_folder(folder + "/hostdir")) return folder + "/hostdir";
+    return folder;
+}
+#endif
+
+// The folder the module sees as the simulator's: the host's own on Windows.
+std::string used_host_folder() {
+#if defined(_WIN32)
+    const std::string ini = ini_file_path();
+    return ini.substr(0, ini.size() - std::string("\\Gauges\\SL240.ini").size());
+#else
+    return platform::sim::host_folder();
+#endif
 }
 
 }  // namespace
@@ -245,10 +281,15 @@ int Runner::run(const std::vector<std::string>& files) {
         // Every file is read and checked before anything runs.
         std::vector<std::vector<Line>> scripts;
         for (const std::string& f : files) scripts.push_back(parse(f));
+#if !defined(_WIN32)
+        if (options_.host_dir.empty())
+            options_.host_dir = std::filesystem::path(host_folder_of(options_.module_path)).lexically_normal().string();
+#endif
         for (std::size_t i = 0; i < files.size(); ++i) {
 #if !defined(_WIN32)
-            if (!options_.host_dir.empty()) platform::sim::set_host_folder(options_.host_dir);
+            platform::sim::set_host_folder(options_.host_dir);
 #endif
+            if (i == 0) out_ << "host folder: " << used_host_folder() << "\n";
             begin_sound_run();
             host_ = std::make_unique<Host>();
             std::string error;

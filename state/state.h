@@ -87,6 +87,36 @@ alignas(8) inline panel::ModuleVar AmpsAutopilotVar{103, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar AmpsTaxiLightsVar{369, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar AmpsLandingLightsVar{14, nullptr, 0, 0.0, 0.0};
 
+// Tachometers: digital RPM readouts switched by a click; never saved.
+inline int32_t TachReadoutOn = 0;  // readout of TACH and TACHRG (one switch for both)
+inline int32_t DigitachOn = 0;     // readout of DIGITACH
+alignas(8) inline panel::ModuleVar TachScalerVar{154, nullptr, 0, 0.0, 0.0};  // engine speed scaler
+
+// Engine hour meter, run by TACH and TACHRG and shown on every tachometer's drums. Digits are whole
+// numbers, loaded from the ini file at pre-install and written back at pre-kill.
+inline double EngHours1000 = 3;
+inline double EngHours100 = 8;
+inline double EngHours10 = 0;
+inline double EngHours1 = 8;
+inline double EngSeconds = 0;       // seconds within the current hour, 0-3600
+inline double EngDrumSeconds = 72;  // seconds within the current tenth of an hour, 0-360
+inline int32_t EngLastSecond = 0;   // clock second last counted (or passed over)
+inline int32_t EngClockSecond = 0;  // clock second read by the last pre-update
+alignas(8) inline panel::ModuleVar EngClockVar{5, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar EngSpeedVar{135, nullptr, 0, 0.0, 0.0};  // counts while above 0
+
+// Hobbs meter, run and shown by HOBBS; counts while the electrical system is powered.
+inline double HobbsHours1000 = 0;
+inline double HobbsHours100 = 0;
+inline double HobbsHours10 = 0;
+inline double HobbsHours1 = 0;
+inline double HobbsSeconds = 0;  // seconds within the current hour, 0-3600
+inline int32_t HobbsLastSecond = 0;
+inline int32_t HobbsClockSecond = 0;
+inline double HobbsShown = 0.0;  // 1.0 while the HOBBS digits are visible
+alignas(8) inline panel::ModuleVar HobbsClockVar{5, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar HobbsPowerVar{769, nullptr, 0, 0.0, 0.0};  // counts while not 0.0
+
 // ---- radios: state that other instruments, the keyboard commands and the second radio faces share ----
 
 inline double NavCom1Power = 1.0;  // nav/com 1 power knob: 0 off, 1 on, 2 on with static audible

@@ -1,8 +1,12 @@
 // Ini profile strings with the Windows rules: section and key names match ignoring case and surrounding
 // blanks, values lose surrounding blanks and one pair of matching quotes, a missing file, section or key
-// gives the default, results are cut to the buffer, and a write creates what is missing.
+// gives the default, results are cut to the buffer, and a write creates what is missing. A written value
+// loses its leading blanks, as the real call stores it. The file is outside input: any bytes at all read
+// without harm (a value ends at a NUL byte), and a write leaves every other line as it was.
 #include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,11 +63,44 @@ bool key_line(const std::string& line, std::string& key, std::string& value) {
 }
 
 uint32_t copy_result(const std::string& text, char* out, uint32_t size) {
-    if (size == 0) return 0;
-    const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    if (out == nullptr || size == 0) return 0;
+    const std::size_t length = std::strlen(text.c_str());  // a NUL byte from a binary file ends the value
+    const std::size_t n = length < size - 1 ? length : size - 1;
     std::memcpy(out, text.data(), n);
     out[n] = '\0';
     return static_cast<uint32_t>(n);
+}
+
+// The read-only attribute of Windows: no write permission at all. (The owner's permission alone would not
+// do: the tests may run as root, whom permissions do not stop.)
+bool read_only(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::perms p = std::filesystem::status(file, error).permissions();
+    if (error) return false;
+    using std::filesystem::perms;
+    return (p & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
+// The new text goes to a file beside the old one, which it replaces only once it is complete: a failed
+// write (a full disk) leaves the old file as it was.
+bool replace_file(const std::string& file, const std::vector<std::string>& lines) {
+    const std::string temporary = file + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        for (const std::string& line : lines) out << line << "\r\n";
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -96,7 +133,10 @@ bool write_profile_string(const char* section, const char* key, const char* valu
     const std::string file = sim::to_linux_path(path);
     bool exists = false;
     std::vector<std::string> lines = read_lines(file, exists);
-    const std::string entry = std::string(key) + "=" + (value != nullptr ? value : "");
+    if (exists && read_only(file)) return false;
+    const char* stored = value;
+    while (stored != nullptr && std::isspace(static_cast<unsigned char>(*stored))) ++stored;
+    const std::string entry = std::string(key) + "=" + (stored != nullptr ? stored : "");
 
     bool have_section = false, found_key = false;
     std::size_t insert_at = lines.size();
@@ -112,7 +152,7 @@ bool write_profile_string(const char* section, const char* key, const char* valu
             if (key_line(lines[i], k, v) && same(k, key)) {
                 found_key = true;
                 if (value != nullptr) {
-                    lines[i] = entry;
+                    lines[i] = k + "=" + stored;  // the key keeps the spelling it has in the file
                 } else {
                     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
                 }
@@ -129,10 +169,7 @@ bool write_profile_string(const char* section, const char* key, const char* valu
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry);
         }
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const std::string& line : lines) out << line << "\r\n";
-    return static_cast<bool>(out);
+    return replace_file(file, lines);
 }
 
 }  // namespace platform

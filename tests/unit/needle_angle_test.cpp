@@ -43,9 +43,7 @@ class NeedleAngle : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(NeedleAngle, PointsWhereTheTableSays) {
     const AngleCase& c = GetParam();
-    const std::optional<double> angle = host::needle_angle(*c.needle, c.value);
-    ASSERT_TRUE(angle.has_value());
-    EXPECT_NEAR(*angle, c.degrees, 0.01) << c.what;
+    EXPECT_NEAR(host::needle_angle(*c.needle, c.value), c.degrees, 0.01) << c.what;
 }
 
 // Angles of the listed points follow from the pixels; values between points are interpolated on the
@@ -58,8 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         AngleCase{"altimeter 0", &kAltimeter, 0, 359.542},
         AngleCase{"altimeter 900", &kAltimeter, 900, 322.853},
         AngleCase{"altimeter 450, half of the 323.3-degree sweep", &kAltimeter, 450, 161.198},
-        AngleCase{"altimeter below the table stays at 0", &kAltimeter, -250, 359.542},
-        AngleCase{"altimeter beyond the table stays at 900", &kAltimeter, 1000, 322.853},
+        // Past the ends the needle carries on along the end segment, 35.92 degrees per 100 ft: 1000 is
+        // (all but the pixels' rounding) a full turn, and negative values turn anticlockwise from 0.
+        AngleCase{"altimeter 1000 completes the turn", &kAltimeter, 1000, 358.777},
+        AngleCase{"altimeter 950 halfway from 900 to the full turn", &kAltimeter, 950, 340.815},
+        AngleCase{"altimeter -250 turns anticlockwise", &kAltimeter, -250, 269.735},
+        AngleCase{"altimeter 1900 is 900 one turn on, less the rounding", &kAltimeter, 1900, 322.087},
         AngleCase{"airspeed 30", &kAirspeed, 30, 8.973},
         AngleCase{"airspeed 140", &kAirspeed, 140, 270.0},
         AngleCase{"airspeed 170", &kAirspeed, 170, 331.607},
@@ -77,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         AngleCase{"course card 270", &kCourseCard, 270, 90.0},
         AngleCase{"course card 90", &kCourseCard, 90, 269.678},
         AngleCase{"course card 0", &kCourseCard, 0, 359.356},
-        AngleCase{"course card above 360 stays at 360", &kCourseCard, 400, 0.0},
-        AngleCase{"course card below 0 stays at 0", &kCourseCard, -5, 359.356},
+        AngleCase{"course card above 360 carries on anticlockwise", &kCourseCard, 400, 320.0},
+        AngleCase{"course card below 0 carries on clockwise", &kCourseCard, -5, 4.338},
         AngleCase{"glideslope -127", &kGlideslope, -127, 70.769},
         AngleCase{"glideslope 0", &kGlideslope, 0, 90.0},
         AngleCase{"glideslope 127", &kGlideslope, 127, 109.822},
@@ -88,34 +90,32 @@ INSTANTIATE_TEST_SUITE_P(
         AngleCase{"hour 0", &kHourHand, 0, 0.0},
         AngleCase{"hour 10.5", &kHourHand, 10.5, 315.766},
         AngleCase{"hour 11", &kHourHand, 11, 330.803},
-        AngleCase{"hour 23.98 beyond the table stays at 11", &kHourHand, 23.98, 330.803},
+        AngleCase{"hour 12 is back at the top", &kHourHand, 12, 0.876},
+        AngleCase{"hour 13 points at 1 o'clock", &kHourHand, 13, 30.949},
+        AngleCase{"hour 23.98 near the top again", &kHourHand, 23.98, 1.150},
         AngleCase{"minute 30", &kMinuteHand, 30, 180.147},
         AngleCase{"minute 59", &kMinuteHand, 59, 354.289}
     ));
 // clang-format on
 
-TEST(NeedleAngle, NoTableGivesNoAngle) {
+TEST(NeedleAngle, WithoutATableTheValueIsTheAngle) {
     NeedleElement e{};
     e.header.position = {94, 95};
-    EXPECT_FALSE(host::needle_angle(e, 90.0).has_value());
+    const std::pair<double, double> cases[] = {{90.0, 90.0}, {0.0, 0.0}, {360.0, 0.0}, {450.5, 90.5}, {-30.0, 330.0}};
+    for (const auto& [value, degrees] : cases) EXPECT_NEAR(host::needle_angle(e, value), degrees, 1e-9) << value;
+    EXPECT_TRUE(std::isnan(host::needle_angle(e, std::nan(""))));
 }
 
-TEST(NeedleAngle, NaNValueGivesNaN) {
-    const std::optional<double> angle = host::needle_angle(kVerticalSpeed, std::nan(""));
-    ASSERT_TRUE(angle.has_value());
-    EXPECT_TRUE(std::isnan(*angle));
-}
+TEST(NeedleAngle, NaNValueGivesNaN) { EXPECT_TRUE(std::isnan(host::needle_angle(kVerticalSpeed, std::nan("")))); }
 
 TEST(NeedleAngle, SingleEntryTablePointsAtItsPoint) {
     const panel::NeedleTable<1> table{panel::point(5, 100, 50)};
-    EXPECT_NEAR(*host::needle_angle(needle_at(50, 50, table), 123.0), 90.0, 1e-9);
+    EXPECT_NEAR(host::needle_angle(needle_at(50, 50, table), 123.0), 90.0, 1e-9);
 }
 
 TEST(NeedleAngle, RepeatedValueDoesNotDivideByZero) {
     const panel::NeedleTable<3> table{panel::point(0, 50, 0), panel::point(10, 100, 50), panel::point(10, 50, 100)};
-    const std::optional<double> angle = host::needle_angle(needle_at(50, 50, table), 10.0);
-    ASSERT_TRUE(angle.has_value());
-    EXPECT_FALSE(std::isnan(*angle));
+    for (double v : {10.0, 12.0, -3.0}) EXPECT_FALSE(std::isnan(host::needle_angle(needle_at(50, 50, table), v))) << v;
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(Profile, WritesCreateAndReplace) {
     EXPECT_TRUE(platform::write_profile_string("Hobbsmeter", "hobbsdec", "   0", path_.c_str()));
     EXPECT_TRUE(platform::write_profile_string("Enginemeter", "eng1", "8", path_.c_str()));
     EXPECT_TRUE(platform::write_profile_string("HOBBSMETER", "hobbs1", "4", path_.c_str()));
-    EXPECT_EQ(contents(), "[Hobbsmeter]\r\nhobbs1=4\r\nhobbsdec=   0\r\n[Enginemeter]\r\neng1=8\r\n");
+    // The value is stored without its leading blanks, as the real call stores it.
+    EXPECT_EQ(contents(), "[Hobbsmeter]\r\nhobbs1=4\r\nhobbsdec=0\r\n[Enginemeter]\r\neng1=8\r\n");
     EXPECT_EQ(read("Hobbsmeter", "hobbsdec"), "0");
 }
 
