@@ -7,10 +7,6 @@
 #define PANEL_PENDING_GAUGES(X) \
     X(PARKBRAKE, 117, 0x1050, 0x1) \
     X(PRIMR, 75, 0x1070, 0x1) \
-    X(MSTR, 34, 0x1080, 0x1) \
-    X(PNLTS, 43, 0x1110, 0x1) \
-    X(LIGHTS, 263, 0x4990, 0x1) \
-    X(LIGHTS2, 170, 0x1120, 0x1) \
     X(VACUUM, 33, 0x1150, 0x4001) \
     X(KING_KMA24_ASP, 313, 0x2710, 0x1) \
     X(KING_KR87_ADF, 313, 0x3000, 0x1) \
