@@ -8,7 +8,6 @@
     X(PARKBRAKE, 117, 0x1050, 0x1) \
     X(PRIMR, 75, 0x1070, 0x1) \
     X(VACUUM, 33, 0x1150, 0x4001) \
-    X(KING_KMA24_ASP, 313, 0x2710, 0x1) \
     X(KING_KR87_ADF, 313, 0x3000, 0x1) \
     X(KING_KN62A_DME, 313, 0x4000, 0x1) \
     X(AP, 313, 0x3310, 0x4001) \
