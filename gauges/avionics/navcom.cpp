@@ -119,10 +119,10 @@ double PANEL_CALL frequency_text(StringElement* e) {
     return print_frequency(e, e->tokens[0].value, is_on(*R));
 }
 
-template <const Kx155* R>
-double PANEL_CALL power_image(IconElement*) {
-    return *R->radio->power;
-}
+// Plain functions rather than a template: a template's address is not a constant the sanitizer build
+// can test in the element builders.
+double PANEL_CALL power_image_1(IconElement*) { return state::NavCom1Power; }
+double PANEL_CALL power_image_2(IconElement*) { return state::NavCom2Power; }
 
 template <const Kx155* R>
 void PANEL_CALL navcom_callback(GaugeHeader* g, int32_t service, uint32_t) {
@@ -183,8 +183,8 @@ constexpr auto frequency(int32_t x, uint32_t token) {
 }
 
 template <const Kx155* R>
-constexpr auto navcom_chain(GaugeHeader* gauge, uint32_t face, uint32_t com_stby, uint32_t com_act, uint32_t nav_stby,
-                            uint32_t nav_act) {
+constexpr auto navcom_chain(GaugeHeader* gauge, uint32_t face, IconCallback power_image, uint32_t com_stby,
+                            uint32_t com_act, uint32_t nav_stby, uint32_t nav_act) {
     return Elements{
         gauge,
         static_image(face).flags(0x1),
@@ -193,14 +193,16 @@ constexpr auto navcom_chain(GaugeHeader* gauge, uint32_t face, uint32_t com_stby
         frequency<R>(406, nav_stby),
         frequency<R>(292, nav_act),
         icon(0x2810).at(313, 127).flags(0x3),
-        icon(0x2860).at(358, 84).flags(0x3).fails(kRadioFailure).callback(power_image<R>),
-        icon(0x2850).at(96, 84).flags(0x3).fails(kRadioFailure).callback(power_image<R>),
-        icon(0x2820, 3).at(45, 127).flags(0x3).callback(power_image<R>),
+        icon(0x2860).at(358, 84).flags(0x3).fails(kRadioFailure).callback(power_image),
+        icon(0x2850).at(96, 84).flags(0x3).fails(kRadioFailure).callback(power_image),
+        icon(0x2820, 3).at(45, 127).flags(0x3).callback(power_image),
     };
 }
 
-constinit auto navcom1_elements = navcom_chain<&kRadio1>(&gauges::KING_KX155_NAVCOM_1, 0x2790, 617, 23, 872, 24);
-constinit auto navcom2_elements = navcom_chain<&kRadio2>(&gauges::KING_KX155_NAVCOM_2, 0x2800, 871, 870, 873, 27);
+constinit auto navcom1_elements =
+    navcom_chain<&kRadio1>(&gauges::KING_KX155_NAVCOM_1, 0x2790, power_image_1, 617, 23, 872, 24);
+constinit auto navcom2_elements =
+    navcom_chain<&kRadio2>(&gauges::KING_KX155_NAVCOM_2, 0x2800, power_image_2, 871, 870, 873, 27);
 
 // A frequency knob: the knob child handles both buttons, its companion steps like the right button.
 template <const Kx155* R, uint32_t Left, uint32_t Right>
