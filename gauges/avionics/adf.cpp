@@ -238,18 +238,15 @@ constinit Elements adf_elements{
 };
 
 constexpr auto button(Box b, const char* tooltip, MouseCallback cb) {
-    const MouseRecords<2> parent = area(b, tooltip);
-    const MouseRecords<1> child = click({0, 0, b.width, b.height}, cursor::kHand, mouse_flags::kClicks, cb);
-    return std::array<MouseRect, 4>{parent[0], parent[1], child[0], end_area()[0]};
+    return group(area(b, tooltip), click({0, 0, b.width, b.height}, cursor::kHand, mouse_flags::kClicks, cb),
+                 end_area());
 }
 
 template <uint32_t Step>
 constexpr auto standby(Box b, const char* tooltip) {
     using mouse_flags::kKnob;
-    const MouseRecords<2> parent = area(b, tooltip);
-    const MouseRecords<1> knob = click({0, 0, b.width, b.height}, cursor::kKnob, kKnob, standby_knob<Step>);
-    const MouseRecords<1> other = companion(kKnob, standby_knob_up<Step>);
-    return std::array<MouseRect, 5>{parent[0], parent[1], knob[0], other[0], end_area()[0]};
+    return group(area(b, tooltip), click({0, 0, b.width, b.height}, cursor::kKnob, kKnob, standby_knob<Step>),
+                 companion(kKnob, standby_knob_up<Step>), end_area());
 }
 
 // clang-format off

@@ -168,9 +168,8 @@ constinit Elements audio_panel_elements{
 };
 
 constexpr auto button(int32_t x, int32_t y, const char* tooltip, MouseCallback cb) {
-    const MouseRecords<2> parent = area({x, y, 25, 80}, tooltip);
-    const MouseRecords<1> child = click({0, 0, 25, 80}, cursor::kHand, mouse_flags::kClicks, cb);
-    return std::array<MouseRect, 4>{parent[0], parent[1], child[0], end_area()[0]};
+    return group(area({x, y, 25, 80}, tooltip), click({0, 0, 25, 80}, cursor::kHand, mouse_flags::kClicks, cb),
+                 end_area());
 }
 
 // clang-format off

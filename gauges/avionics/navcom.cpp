@@ -208,16 +208,9 @@ constinit auto navcom2_elements =
 template <const Kx155* R, uint32_t Left, uint32_t Right>
 constexpr auto knob(Box box, const char* tooltip) {
     using mouse_flags::kKnob;
-    return mouse_list(area(box, tooltip),
-                      click({0, 0, box.width, box.height}, cursor::kKnob, kKnob, frequency_knob<R, Left, Right>),
-                      companion(kKnob, any_click_event<R, Right>), end_area());
-}
-
-template <std::size_t N>
-constexpr auto without_end(const MouseRecords<N>& list) {
-    MouseRecords<N - 1> out{};
-    for (std::size_t i = 0; i + 1 < N; ++i) out[i] = list[i];
-    return out;
+    return group(area(box, tooltip),
+                 click({0, 0, box.width, box.height}, cursor::kKnob, kKnob, frequency_knob<R, Left, Right>),
+                 companion(kKnob, any_click_event<R, Right>), end_area());
 }
 
 // clang-format off
@@ -228,10 +221,10 @@ constexpr auto navcom_mouse(const char* gauge_tip, const char* com_whole, const 
     using mouse_flags::kClicks;
     return mouse_list(
         whole_gauge(gauge_tip),
-        without_end(knob<R, R->com_whole_left, R->com_whole_right>({162, 84, 27, 65}, com_whole)),
-        without_end(knob<R, R->com_fraction_left, R->com_fraction_right>({195, 84, 27, 65}, com_fraction)),
-        without_end(knob<R, R->nav_whole_left, R->nav_whole_right>({423, 84, 27, 65}, nav_whole)),
-        without_end(knob<R, R->nav_fraction_left, R->nav_fraction_right>({460, 84, 27, 65}, nav_fraction)),
+        knob<R, R->com_whole_left, R->com_whole_right>({162, 84, 27, 65}, com_whole),
+        knob<R, R->com_fraction_left, R->com_fraction_right>({195, 84, 27, 65}, com_fraction),
+        knob<R, R->nav_whole_left, R->nav_whole_right>({423, 84, 27, 65}, nav_whole),
+        knob<R, R->nav_fraction_left, R->nav_fraction_right>({460, 84, 27, 65}, nav_fraction),
         area({29, 112, 50, 50}, "Power Switch"), click({0, 0, 50, 50}, cursor::kKnob, mouse_flags::kKnob, power_knob<R>), end_area(),
         area({298, 112, 50, 50}, "Ident Switch"), click({0, 0, 50, 50}, cursor::kHand, kClicks, ident), end_area(),
         area({87, 69, 50, 50}, com_transfer), click({0, 0, 50, 50}, cursor::kHand, kClicks, any_click_event<R, R->com_transfer>), end_area(),

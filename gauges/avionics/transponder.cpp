@@ -78,11 +78,10 @@ constinit Elements transponder_elements{
 template <uint32_t Left, uint32_t Right>
 constexpr auto code_knob_area(Box b, const char* tooltip, int32_t offset = 0) {
     using mouse_flags::kKnob;
-    const MouseRecords<2> parent = area(b, tooltip);
-    const MouseRecords<1> knob = click({0, offset, b.width, b.height}, cursor::kKnob, kKnob, code_knob<Left, Right>);
     MouseRecords<1> other = companion(kKnob, code_companion<Right>);
     other[0].y = offset;
-    return std::array<MouseRect, 5>{parent[0], parent[1], knob[0], other[0], end_area()[0]};
+    return group(area(b, tooltip), click({0, offset, b.width, b.height}, cursor::kKnob, kKnob, code_knob<Left, Right>),
+                 other, end_area());
 }
 
 // clang-format off
