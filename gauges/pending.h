@@ -5,18 +5,7 @@
 
 // X(name, design width in mm, background bitmap, background image flags)
 #define PANEL_PENDING_GAUGES(X) \
-    X(MSTR, 34, 0x1080, 0x1) \
-    X(PNLTS, 43, 0x1110, 0x1) \
-    X(LIGHTS, 263, 0x4990, 0x1) \
-    X(LIGHTS2, 170, 0x1120, 0x1) \
-    X(KING_KMA24_ASP, 313, 0x2710, 0x1) \
-    X(KING_KX155_NAVCOM_1, 313, 0x2790, 0x1) \
-    X(KING_KX155_NAVCOM_2, 313, 0x2800, 0x1) \
-    X(KING_KR87_ADF, 313, 0x3000, 0x1) \
-    X(KING_KN62A_DME, 313, 0x4000, 0x1) \
-    X(KING_KT76A_XPNDR, 313, 0x3230, 0x1) \
     X(AP, 313, 0x3310, 0x4001) \
-    X(RADIOMSTR, 35, 0x2890, 0x1) \
     X(KEYBOARD, 100, 0x1680, 0x1) \
     X(COLLINS_VHF250_1, 233, 0x4440, 0x1) \
     X(COLLINS_VHF250_2, 233, 0x4450, 0x1) \
@@ -26,6 +15,5 @@
     X(BENDIX_T12D_ADF, 233, 0x4740, 0x1) \
     X(CESSNA_300_ADF, 234, 0x4830, 0x1) \
     X(CESSNA_300_XPNDR, 215, 0x4860, 0x1) \
-    X(NAVGPS, 77, 0x5500, 0x1) \
     X(NAVOMATIC_300_AP, 433, 0x5560, 0x1) \
     X(VIEWMATE, 123, 0x5820, 0x1)
