@@ -26,6 +26,9 @@ void turn_degrees(Aircraft& a, uint32_t token, double step) {
     a.tokens.set(token, turned < 0.0 ? turned + 360.0 : turned);
 }
 
+// A switch token: 1 when it was anything but 1, else 0.
+void toggle(Aircraft& a, uint32_t token) { a.tokens.set(token, a.tokens.get(token) == 1.0 ? 0.0 : 1.0); }
+
 // One row per key event the panel sends, grouped by the system it acts on.
 constexpr EventRule kEvents[] = {
     // ---- panel windows and views ----
@@ -50,6 +53,31 @@ constexpr EventRule kEvents[] = {
     // ---- radios ----
 
     // ---- autopilots ----
+    // Master (token 103) and the lateral modes: heading hold (106), nav hold (105), approach (112) and back
+    // course (113, flown as an approach, so it brings the approach with it). Token 49 is the scenario's.
+    {0x1002C, "AP_MASTER", [](Aircraft& a, uint32_t) { toggle(a, 103); }},
+    {0x10106, "AP_HDG_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 106); }},
+    {0x1023A, "AP_HDG_HOLD_ON", [](Aircraft& a, uint32_t) { a.tokens.set(106, 1.0); }},
+    {0x1023B, "AP_HDG_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(106, 0.0); }},
+    {0x100C1, "AP_NAV1_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 105); }},
+    {0x10113, "AP_NAV1_HOLD_ON",
+     [](Aircraft& a, uint32_t) {
+         a.tokens.set(105, 1.0);
+         a.tokens.set(106, 0.0);
+     }},
+    {0x1011B, "AP_NAV1_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(105, 0.0); }},
+    {0x100BB, "AP_APR_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 112); }},
+    {0x100C0, "AP_BC_HOLD",
+     [](Aircraft& a, uint32_t) {
+         toggle(a, 113);
+         if (a.tokens.get(113) == 1.0) a.tokens.set(112, 1.0);
+     }},
+    {0x10116, "AP_APR_HOLD_OFF",
+     [](Aircraft& a, uint32_t) {
+         a.tokens.set(112, 0.0);
+         a.tokens.set(113, 0.0);
+     }},
+    {0x1011A, "AP_BC_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(113, 0.0); }},
 
     // ---- electrical, engine, flight and cabin controls ----
 

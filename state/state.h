@@ -91,6 +91,25 @@ inline double AdfTestBearing = 0.0;   // where the test needle points; it advanc
 
 // ---- autopilots ----
 
+// Century 21 head (AP). The rocker springs back to rest a host second after the master changed.
+inline int32_t ApRockerImage = 2;  // 0 just switched on, 1 just switched off, 2 at rest
+inline int32_t ApLastMaster = 0;   // last seen master state (whole part of token 103); the Navomatic keeps it too
+inline uint32_t ApRockerReturnSecond = 0;
+// Last seen heading, nav, approach and back-course tokens: a change from anywhere clicks once.
+inline double ApLastHeading = 0.0;
+inline double ApLastNav = 0.0;
+inline double ApLastApproach = 0.0;
+inline double ApLastBackCourse = 0.0;
+// Navomatic 300 head.
+inline double NavInterceptArmed = 0.0;  // 1.0 while the nav intercept is armed
+alignas(8) inline panel::ModuleVar ApMasterVar{103, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApHeadingVar{106, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApNavVar{105, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApApproachVar{112, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApBackCourseVar{113, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApClockSecondVar{5, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApInterceptVar{49, nullptr, 0, 0.0, 0.0};  // an armed intercept captures while non-zero
+
 // ---- electrical and lighting switches ----
 
 inline int32_t PanelLightsOn = 0;  // panel and avionics lights; read by the radio displays and the ammeters
