@@ -88,6 +88,13 @@ inline double BendixAdfMode = 1.0;    // T12D mode knob 0-3; 0 off
 inline double AdfNeedleParked = 0.0;  // 1.0 while the T12D finds the tuned frequency outside its band
 inline double AdfTestOn = 0.0;        // 1.0 while an ADF test turns the bearing needle
 inline double AdfTestBearing = 0.0;   // where the test needle points; it advances one degree per update
+// Second radio faces (VHF250 and KX175B nav/coms, TDR950L and Cessna 300 transponders, T12D and Cessna 300
+// ADFs), sharing the state above with the first faces.
+inline double Com1TestPulled = 0.0;     // nav/com 1 com knob pulled to test (static audible): 1.0 or 0.0
+inline double Com2TestPulled = 0.0;
+inline double XpndrTestSwitchOn = 0.0;  // Cessna 300 transponder TEST period running: 1.0 or 0.0
+inline double BendixAdfBand = 1.0;      // T12D band knob: 0 200-399 kHz, 1 400-799 kHz, 2 800-1599 kHz
+inline int32_t CessnaAdfMode = 2;       // Cessna 300 ADF mode knob: 0 receive with tone, 1 and 2 receive, 3 test
 
 // ---- autopilots ----
 
