@@ -141,26 +141,13 @@ constinit Elements cessna_elements{
     icon(0x4820, 4).at(38, 118).flags(0x3).callback(fixed_knob_image),
 };
 
-constexpr auto knob_area(Box b, const char* tooltip, MouseCallback knob, MouseCallback up) {
-    using mouse_flags::kKnob;
-    const MouseRecords<2> parent = area(b, tooltip);
-    return std::array<MouseRect, 5>{parent[0], parent[1],
-                                    click({0, 0, b.width, b.height}, cursor::kKnob, kKnob, knob)[0],
-                                    companion(kKnob, up)[0], end_area()[0]};
-}
-
-template <uint32_t Left, uint32_t Right>
-constexpr auto digit_area(Box b, const char* tooltip) {
-    return knob_area(b, tooltip, event_knob<Left, Right>, event_companion<Right>);
-}
-
 // clang-format off
 constinit auto t12d_mouse = mouse_list(whole_gauge("Bendix T12D ADF"),
     knob_area({0, 56, 80, 100}, "Mode Selector Knob", action_knob<t12d_mode_down, t12d_mode_up>, action_any<t12d_mode_up>),
     knob_area({250, 56, 80, 100}, "Band Selector Knob", action_knob<t12d_band_down, t12d_band_up>, action_any<t12d_band_up>),
-    digit_area<0x10082, 0x10070>({136, 30, 25, 75}, "set ADF 100s"),
-    digit_area<0x10083, 0x10071>({164, 30, 25, 75}, "set ADF 10s"),
-    digit_area<0x10084, 0x10072>({192, 30, 25, 75}, "set ADF 1s"),
+    event_knob_area<0x10082, 0x10070>({136, 30, 25, 75}, "set ADF 100s"),
+    event_knob_area<0x10083, 0x10071>({164, 30, 25, 75}, "set ADF 10s"),
+    event_knob_area<0x10084, 0x10072>({192, 30, 25, 75}, "set ADF 1s"),
     area({49, 14, 30, 30}, "ADF test"),
     click({0, 0, 30, 30}, cursor::kHand, mouse_flags::kKnob, action_any<t12d_test>),
     end_area(),
@@ -168,9 +155,9 @@ constinit auto t12d_mouse = mouse_list(whole_gauge("Bendix T12D ADF"),
 
 constinit auto cessna_mouse = mouse_list(whole_gauge("Cessna 300 ADF"),
     knob_area({280, 98, 50, 50}, "Mode Selector Knob", action_knob<cessna_mode_down, cessna_mode_up>, action_any<cessna_mode_up>),
-    digit_area<0x10082, 0x10070>({73, 53, 50, 59}, "set ADF 100s"),
-    digit_area<0x10083, 0x10071>({151, 53, 50, 59}, "set ADF 10s"),
-    digit_area<0x10084, 0x10072>({227, 53, 50, 59}, "set ADF 1s"),
+    event_knob_area<0x10082, 0x10070>({73, 53, 50, 59}, "set ADF 100s"),
+    event_knob_area<0x10083, 0x10071>({151, 53, 50, 59}, "set ADF 10s"),
+    event_knob_area<0x10084, 0x10072>({227, 53, 50, 59}, "set ADF 1s"),
     end_area());
 // clang-format on
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/gauge.h"
 #include "framework/records.h"
 #include "gauges/avionics/radio_common.h"
 #include "gauges/avionics/radio_faces_math.h"
@@ -101,6 +102,19 @@ template <uint32_t Right>
 int32_t PANEL_CALL event_companion(Point*, uint32_t) {
     send_event(Right);
     return 0;
+}
+
+// A knob's mouse group: parent and tooltip, the knob child (both buttons) and its companion (cursor 2).
+constexpr auto knob_area(Box b, const char* tooltip, MouseCallback knob, MouseCallback up) {
+    using mouse_flags::kKnob;
+    const MouseRecords<2> parent = area(b, tooltip);
+    return std::array<MouseRect, 5>{parent[0], parent[1],
+                                    click({0, 0, b.width, b.height}, cursor::kKnob, kKnob, knob)[0],
+                                    companion(kKnob, up)[0], end_area()[0]};
+}
+template <uint32_t Left, uint32_t Right>
+constexpr auto event_knob_area(Box b, const char* tooltip) {
+    return knob_area(b, tooltip, event_knob<Left, Right>, event_companion<Right>);
 }
 
 // ADF faces: the install-time fraction step, the backlit digits (elements 1-4 lit, 5-8 unlit) and the tone.
