@@ -206,6 +206,31 @@ constexpr EventRule kEvents[] = {
     {0x10347, "TOGGLE_GPS_DRIVES_NAV1", [](Aircraft& a, uint32_t) { toggle(a, 848); }},
 
     // ---- autopilots ----
+    // Master (token 103) and the lateral modes: heading hold (106), nav hold (105), approach (112) and back
+    // course (113, flown as an approach, so it brings the approach with it). Token 49 is the scenario's.
+    {0x1002C, "AP_MASTER", [](Aircraft& a, uint32_t) { toggle(a, 103); }},
+    {0x10106, "AP_HDG_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 106); }},
+    {0x1023A, "AP_HDG_HOLD_ON", [](Aircraft& a, uint32_t) { a.tokens.set(106, 1.0); }},
+    {0x1023B, "AP_HDG_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(106, 0.0); }},
+    {0x100C1, "AP_NAV1_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 105); }},
+    {0x10113, "AP_NAV1_HOLD_ON",
+     [](Aircraft& a, uint32_t) {
+         a.tokens.set(105, 1.0);
+         a.tokens.set(106, 0.0);
+     }},
+    {0x1011B, "AP_NAV1_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(105, 0.0); }},
+    {0x100BB, "AP_APR_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 112); }},
+    {0x100C0, "AP_BC_HOLD",
+     [](Aircraft& a, uint32_t) {
+         toggle(a, 113);
+         if (a.tokens.get(113) == 1.0) a.tokens.set(112, 1.0);
+     }},
+    {0x10116, "AP_APR_HOLD_OFF",
+     [](Aircraft& a, uint32_t) {
+         a.tokens.set(112, 0.0);
+         a.tokens.set(113, 0.0);
+     }},
+    {0x1011A, "AP_BC_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(113, 0.0); }},
 
     // ---- electrical, engine, flight and cabin controls ----
     // Electrical and lights. Battery (364) and alternator (363) masters; the battery feeds the main bus

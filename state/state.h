@@ -147,6 +147,13 @@ inline double BendixAdfMode = 1.0;    // T12D mode knob 0-3; 0 off
 inline double AdfNeedleParked = 0.0;  // 1.0 while the T12D finds the tuned frequency outside its band
 inline double AdfTestOn = 0.0;        // 1.0 while an ADF test turns the bearing needle
 inline double AdfTestBearing = 0.0;   // where the test needle points; it advances one degree per update
+// Second radio faces (VHF250 and KX175B nav/coms, TDR950L and Cessna 300 transponders, T12D and Cessna 300
+// ADFs), sharing the state above with the first faces.
+inline double Com1TestPulled = 0.0;     // nav/com 1 com knob pulled to test (static audible): 1.0 or 0.0
+inline double Com2TestPulled = 0.0;
+inline double XpndrTestSwitchOn = 0.0;  // Cessna 300 transponder TEST period running: 1.0 or 0.0
+inline double BendixAdfBand = 1.0;      // T12D band knob: 0 200-399 kHz, 1 400-799 kHz, 2 800-1599 kHz
+inline int32_t CessnaAdfMode = 2;       // Cessna 300 ADF mode knob: 0 receive with tone, 1 and 2 receive, 3 test
 
 // ADF receiver KR87: standby frequency, display modes and the flight and elapsed timers.
 inline uint32_t AdfStandbyFreq = 414;  // whole kHz; the knobs keep 100-999, a transfer may bring more
@@ -179,6 +186,25 @@ inline std::array<double, 4> KmaIdentLast{};  // tokens 877, 878, 879, 880
 inline double NavGpsLast = 0.0;
 
 // ---- autopilots ----
+
+// Century 21 head (AP). The rocker springs back to rest a host second after the master changed.
+inline int32_t ApRockerImage = 2;  // 0 just switched on, 1 just switched off, 2 at rest
+inline int32_t ApLastMaster = 0;   // last seen master state (whole part of token 103); the Navomatic keeps it too
+inline uint32_t ApRockerReturnSecond = 0;
+// Last seen heading, nav, approach and back-course tokens: a change from anywhere clicks once.
+inline double ApLastHeading = 0.0;
+inline double ApLastNav = 0.0;
+inline double ApLastApproach = 0.0;
+inline double ApLastBackCourse = 0.0;
+// Navomatic 300 head.
+inline double NavInterceptArmed = 0.0;  // 1.0 while the nav intercept is armed
+alignas(8) inline panel::ModuleVar ApMasterVar{103, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApHeadingVar{106, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApNavVar{105, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApApproachVar{112, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApBackCourseVar{113, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApClockSecondVar{5, nullptr, 0, 0.0, 0.0};
+alignas(8) inline panel::ModuleVar ApInterceptVar{49, nullptr, 0, 0.0, 0.0};  // an armed intercept captures while non-zero
 
 // ---- electrical and lighting switches ----
 
