@@ -4,15 +4,18 @@
 //   panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [sound options]
 //   panelhost bench [--frames N] [--module PATH]
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gauges/pending.h"
 #include "host/call.h"
+#include "host/format.h"
 #include "host/host.h"
 #include "host/scenario.h"
 #include "host/sound_commands.h"
@@ -46,6 +49,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
+
+constexpr double kMaxBenchFrames = 100'000'000;
 
 constexpr const char* kUsage =
     "usage: panelhost catalogue [--module PATH]\n"
@@ -131,8 +136,7 @@ int bench(const std::string& module_path, unsigned frames) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const double us = std::chrono::duration<double, std::micro>(elapsed).count();
     std::printf("%zu gauges, %u frames: %.2f us per frame, %.3f heap allocations per frame in the module\n",
-                h.placements().size(), frames, us / frames,
-                static_cast<double>(g_module_allocations) / frames);
+                h.placements().size(), frames, us / frames, static_cast<double>(g_module_allocations) / frames);
     return 0;
 }
 
@@ -164,13 +168,13 @@ int main(int argc, char** argv) {
             options.host_dir = value("a folder");
         } else if (a == "--frames" && verb == "bench") {
             const std::string n = value("a number");
-            char* end = nullptr;
-            const unsigned long v = std::strtoul(n.c_str(), &end, 10);
-            if (end == n.c_str() || *end != '\0' || v == 0) {
-                std::cerr << "panelhost: bad number of frames \"" << n << "\"\n";
+            const std::optional<double> v = host::parse_number(n);
+            if (!v || *v < 1 || *v > kMaxBenchFrames || *v != std::trunc(*v)) {
+                std::cerr << "panelhost: bad number of frames " << host::quote(n) << " (1 to "
+                          << static_cast<long long>(kMaxBenchFrames) << ")\n";
                 return 2;
             }
-            frames = static_cast<unsigned>(v);
+            frames = static_cast<unsigned>(*v);
         } else if (verb == "run" && host::take_sound_option(args, i, error)) {
             continue;
         } else if (!error.empty()) {

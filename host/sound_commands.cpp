@@ -14,6 +14,8 @@
 // one file.
 #include "host/sound_commands.h"
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -64,6 +66,8 @@ struct PlaySeen {
 std::map<std::string, PlaySeen> g_played;
 
 constexpr const char* kMainModule = "sl240pnl";
+// The most buffers one sound is loaded into (the four static buffers), with room to spare.
+constexpr double kMaxCopies = 64;
 
 std::string box_line(std::size_t n, uintptr_t owner, uintptr_t main_window, const std::string& caption, uint32_t flags,
                      const std::string& text) {
@@ -154,15 +158,12 @@ bool known_samples(Command& c, const std::string& name, std::vector<unsigned cha
     if (hash != std::string::npos) {
         resource = name.substr(0, hash);
         const std::optional<double> k = parse_number(name.substr(hash + 1));
-        if (!k || *k < 1 || *k != static_cast<double>(static_cast<std::size_t>(*k))) c.fail("bad sound " + name);
+        if (!k || *k < 1 || *k > kMaxCopies || *k != std::trunc(*k)) c.fail("bad sound " + quote(name));
         nth = static_cast<std::size_t>(*k) - 1;
     }
     std::vector<unsigned char> wave;
-    if (!resource_bytes(resource, wave)) {
-        std::ifstream in(sound_folder() + name, std::ios::binary);
-        if (!in) c.fail("unknown sound \"" + name + "\"");
-        wave.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (!resource_bytes(resource, wave) && !read_regular_file(sound_folder() + name, wave))
+        c.fail("unknown sound " + quote(name));
     return data_chunk(wave, samples);
 }
 
@@ -189,7 +190,7 @@ void expect_sound(Command& c) {
         return;
     }
     if (what != "played" || c.size() != 3) c.fail("expect sound NAME playing|stopped|played N");
-    const uint32_t want = c.word(2);
+    const uint32_t want = static_cast<uint32_t>(c.integer(2, 0, UINT32_MAX));
     PlaySeen& last = g_played[name];
     uint32_t calls = 0;
     if (buffer) {
@@ -203,7 +204,7 @@ void expect_sound(Command& c) {
 #if !defined(_WIN32)
 
 void expect_box(Command& c) {
-    const uint32_t want = c.word(0);
+    const uint32_t want = static_cast<uint32_t>(c.integer(0, 0, UINT32_MAX));
     const auto& boxes = platform::sim::message_boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         c.more_lines(box_line(i + 1, boxes[i].owner, platform::sim::main_window_handle(), boxes[i].caption,
@@ -214,7 +215,7 @@ void expect_box(Command& c) {
 #else
 
 void expect_box(Command& c) {
-    const uint32_t want = c.word(0);
+    const uint32_t want = static_cast<uint32_t>(c.integer(0, 0, UINT32_MAX));
     const auto& boxes = win32::message_boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         c.more_lines(box_line(i + 1, boxes[i].owner, win32::main_window_handle(), boxes[i].caption, boxes[i].flags,
@@ -243,7 +244,7 @@ void sound_command(Command& c) {
 
 // `expect sounds N`: the buffers of the playback device alive now.
 void expect_sounds(Command& c) {
-    const uint32_t want = c.word(0);
+    const uint32_t want = static_cast<uint32_t>(c.integer(0, 0, UINT32_MAX));
     const std::size_t seen = playback_buffers().size();
     c.check(seen == want, std::to_string(want), std::to_string(seen));
 }
