@@ -3,6 +3,7 @@
 //   expect sound NAME playing|stopped   the playback buffer loaded by NAME is (not) sounding now
 //   expect sound NAME played N          play calls on it since the previous check of NAME
 //   expect sounds N                     playback buffers alive now
+//   expect sound objects D B            sound devices and buffers of both layers alive now
 //   expect box N                        message boxes shown so far; each is listed with owner, caption,
 //                                       flags and text
 //
@@ -179,8 +180,28 @@ std::optional<Observed> playback_buffer(Command& c, const std::string& name) {
     return std::nullopt;
 }
 
+// `expect sound objects DEVICES BUFFERS`: every sound device and buffer alive now, of both layers.
+void expect_sound_objects(Command& c) {
+    if (c.size() != 3) c.fail("expect sound objects DEVICES BUFFERS");
+    const auto devices = static_cast<std::size_t>(c.integer(1, 0, INT32_MAX));
+    const auto buffers = static_cast<std::size_t>(c.integer(2, 0, INT32_MAX));
+#if defined(_WIN32)
+    const std::size_t live_devices = win32::live_devices();
+    const std::size_t live_buffers = win32::recorded_buffers().size();
+#else
+    const std::size_t live_devices = platform::sim::live_sound_devices();
+    const std::size_t live_buffers = platform::sim::sound_buffers().size();
+#endif
+    auto text = [](std::size_t d, std::size_t b) {
+        return std::to_string(d) + " devices, " + std::to_string(b) + " buffers";
+    };
+    c.check(live_devices == devices && live_buffers == buffers, text(devices, buffers),
+            text(live_devices, live_buffers));
+}
+
 void expect_sound(Command& c) {
     const std::string& name = c.arg(0);
+    if (name == "objects" && !c.raw(0).quoted) return expect_sound_objects(c);
     const std::string& what = c.arg(1);
     const auto buffer = playback_buffer(c, name);
     if (what == "playing" || what == "stopped") {

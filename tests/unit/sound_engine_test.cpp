@@ -90,10 +90,17 @@ TEST(SoundHostKind, Table) {
     const Case cases[] = {
         {"fs2002", 3, "FS98MAIN"},  // only the third character is "2"
         {"CFS2", 4, "MSCFSMAIN"},   // "C" first and "2" fourth: the fourth-character test comes first
-        {"CFS3", 2, "MSCFSMAIN"},     {"Cfs", 2, "MSCFSMAIN"},  {"abc2", 4, "MSCFSMAIN"}, {"fs9", 1, "FS98MAIN"},
-        {"panelhost", 1, "FS98MAIN"}, {"cfs2", 4, "MSCFSMAIN"}, {"cfs", 1, "FS98MAIN"},  // the test is for an
-                                                                                         // upper-case "C"
-        {"", 1, "FS98MAIN"},          {"C", 2, "MSCFSMAIN"},    {"ab2", 3, "FS98MAIN"},
+        {"CFS3", 2, "MSCFSMAIN"},
+        {"Cfs", 2, "MSCFSMAIN"},
+        {"abc2", 4, "MSCFSMAIN"},
+        {"fs9", 1, "FS98MAIN"},
+        {"panelhost", 1, "FS98MAIN"},
+        {"cfs2", 4, "MSCFSMAIN"},
+        {"cfs", 1, "FS98MAIN"},  // the test is for an
+                                 // upper-case "C"
+        {"", 1, "FS98MAIN"},
+        {"C", 2, "MSCFSMAIN"},
+        {"ab2", 3, "FS98MAIN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,6 +357,32 @@ TEST_F(SoundSetUp, OneFileMissingWarnsOnceAndTheRestPlay) {
     EXPECT_EQ(state::SoundCheckOk, 0u);
     // Only one set of playback buffers: the earlier set went with its device.
     EXPECT_EQ(buffers_of(platform::SoundApi::kVersion8).size(), 17u);
+}
+
+TEST_F(SoundSetUp, SetUpsKillsAndFailuresNeverHoldMoreThanOneSetUp) {
+    // Set up three times without a pre-kill (KEY on several windows, or placed again).
+    for (int i = 0; i < 3; ++i) sound::load_all_sounds(module_);
+    EXPECT_EQ(sim::live_sound_devices(), 2u);
+    EXPECT_EQ(sim::sound_buffers().size(), 36u);
+    for (int i = 0; i < 3; ++i) sound::release_all_sounds();
+    EXPECT_EQ(sim::live_sound_devices(), 1u);
+    EXPECT_EQ(buffers_of(platform::SoundApi::kLegacy).size(), 0u);
+
+    // A stopped check layer: its pre-kill releases nothing, but the next set-up lets go of what it held.
+    fs::remove(folder_ / "Sound" / "Skyloft K240" / "SL240_GYRO_DN.WAV");
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        sound::load_all_sounds(module_);
+        sound::release_all_sounds();
+        EXPECT_EQ(sim::live_sound_devices(), 2u);
+        EXPECT_EQ(buffers_of(platform::SoundApi::kLegacy).size(), round == 0 ? 11u : 0u);
+        EXPECT_EQ(buffers_of(platform::SoundApi::kVersion8).size(), 17u);
+    }
+    EXPECT_TRUE(sim::message_boxes().empty());  // decided at the first set-up, when all was there
+    // Shut-down leaves nothing.
+    sound::release_playback_sounds();
+    EXPECT_EQ(sim::live_sound_devices(), 0u);
+    EXPECT_EQ(sim::sound_buffers().size(), 0u);
 }
 
 TEST_F(SoundSetUp, NoDeviceWarnsOnceAndEveryPlaySiteIsSilent) {
