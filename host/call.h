@@ -37,7 +37,7 @@ R call_module(R(PANEL_CALL* fn)(A...), A... args) {
 #if defined(_WIN32) && !defined(_WIN64)
     using Thunk = R(__cdecl*)(void*, uint32_t, A...);
     return reinterpret_cast<Thunk>(&panel_misaligned_call)(reinterpret_cast<void*>(fn),
-                                                            static_cast<uint32_t>(sizeof...(A)), args...);
+                                                           static_cast<uint32_t>(sizeof...(A)), args...);
 #else
     return fn(args...);
 #endif

@@ -132,9 +132,12 @@ bool accepts(const MouseRect& r, uint32_t flags) { return flags != 0 && (flags &
 
 const char* window_action_name(WindowAction a) {
     switch (a) {
-        case WindowAction::kOpen: return "open";
-        case WindowAction::kClose: return "close";
-        case WindowAction::kToggle: return "toggle";
+        case WindowAction::kOpen:
+            return "open";
+        case WindowAction::kClose:
+            return "close";
+        case WindowAction::kToggle:
+            return "toggle";
     }
     return "?";
 }
@@ -234,7 +237,8 @@ void Host::drain_opened() {
 // The first free name of NAME, NAME#2, NAME#3 ...
 std::string Host::next_label(GaugeHeader* gauge) const {
     for (int n = 1;; ++n) {
-        const std::string label = n == 1 ? std::string(gauge->name) : std::string(gauge->name) + "#" + std::to_string(n);
+        const std::string label =
+            n == 1 ? std::string(gauge->name) : std::string(gauge->name) + "#" + std::to_string(n);
         bool used = false;
         for (const Placement& p : placements_) used = used || p.label == label;
         if (!used) return label;

@@ -19,11 +19,11 @@ namespace host {
 struct ElementReadout {
     uint32_t type = 0;
     bool hidden = false;
-    double value = 0;          // the number the element shows (its primary axis for two-axis kinds)
+    double value = 0;            // the number the element shows (its primary axis for two-axis kinds)
     double axes[3] = {0, 0, 0};  // x, y, rotation where the kind has several
     int axis_count = 1;
-    uint32_t image = 0;        // bitmap resource drawn (icon: base + index)
-    std::string text;          // strings only
+    uint32_t image = 0;           // bitmap resource drawn (icon: base + index)
+    std::string text;             // strings only
     std::optional<double> angle;  // needles with a table
 };
 
@@ -51,7 +51,7 @@ struct EventRecord {
 
 // What one mouse event did.
 struct MouseResult {
-    int record = -1;  // index of the mouse record that took it, -1 for none
+    int record = -1;        // index of the mouse record that took it, -1 for none
     bool accepted = false;  // the record's event flags take this event
     bool by_callback = false;
     uint32_t key_event = 0;

@@ -336,8 +336,14 @@ int Runner::run(const std::vector<std::string>& files) {
     try {
         // Every file is read and checked before anything runs.
         std::vector<std::vector<Line>> scripts;
-        for (const std::string& f : files) scripts.push_back(parse(f));
+        std::vector<std::string> folders;
+        for (const std::string& f : files) {
+            scripts.push_back(parse(f));
+            std::error_code ec;
+            folders.push_back(std::filesystem::absolute(f, ec).parent_path().string());
+        }
         for (std::size_t i = 0; i < files.size(); ++i) {
+            script_folder_ = folders[i];
 #if !defined(_WIN32)
             if (!options_.host_dir.empty()) platform::sim::set_host_folder(options_.host_dir);
 #endif

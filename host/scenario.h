@@ -95,6 +95,8 @@ class Runner {
 
     Host& host() { return *host_; }
     const RunOptions& options() const { return options_; }
+    // The folder of the scenario file running now (absolute), for files a scenario names.
+    const std::string& script_folder() const { return script_folder_; }
     // Counts `n` frames against the run's limit; false once it would be passed.
     bool take_frames(uint64_t n);
 
@@ -119,6 +121,7 @@ class Runner {
     std::unique_ptr<Host> host_;
     int passed_ = 0, failed_ = 0, skipped_ = 0;
     uint64_t frames_taken_ = 0;
+    std::string script_folder_;
 };
 
 // Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes, HH two hex digits);

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -41,6 +42,7 @@ struct SoundOptions {
     std::string wav_path;
     bool no_device = false;
     std::vector<std::string> removed;
+    std::vector<std::pair<std::string, std::string>> replaced;  // sound-folder file name, file read instead
 };
 
 // As given on the command line, and as in force now (scenario lines change these for one file).
@@ -49,13 +51,14 @@ SoundOptions g_options;
 
 void apply_options() {
 #if defined(_WIN32)
-    win32::set_conditions(g_options.no_device, g_options.removed);
+    win32::set_conditions(g_options.no_device, g_options.removed, g_options.replaced);
 #else
     platform::sim::set_sound_device_present(!g_options.no_device);
     for (const std::string& name : g_options.removed) {
         platform::sim::remove_resource(name);
         platform::sim::remove_file(name);
     }
+    for (const auto& [name, path] : g_options.replaced) platform::sim::replace_file(name, path);
 #endif
 }
 
@@ -162,9 +165,11 @@ bool known_samples(Command& c, const std::string& name, std::vector<unsigned cha
         if (!k || *k < 1 || *k > kMaxCopies || *k != std::trunc(*k)) c.fail("bad sound " + quote(name));
         nth = static_cast<std::size_t>(*k) - 1;
     }
+    std::string file = sound_folder() + name;
+    for (const auto& [replaced, path] : g_options.replaced)
+        if (replaced == name) file = path;
     std::vector<unsigned char> wave;
-    if (!resource_bytes(resource, wave) && !read_regular_file(sound_folder() + name, wave))
-        c.fail("unknown sound " + quote(name));
+    if (!resource_bytes(resource, wave) && !read_regular_file(file, wave)) c.fail("unknown sound " + quote(name));
     return data_chunk(wave, samples);
 }
 
@@ -246,8 +251,9 @@ void expect_box(Command& c) {
 
 #endif
 
-// `sound device none|present`, `sound remove NAME`: the machine changes under the module. A device change
-// takes effect at the next module load (`reload`); a removed sound is missing from the next set-up on.
+// `sound device none|present`, `sound remove NAME`, `sound replace NAME FILE`: the machine changes under the
+// module. A device change takes effect at the next module load (`reload`); a removed sound is missing, and a
+// replaced one reads as FILE (relative to the scenario's folder), from the next set-up on.
 void sound_command(Command& c) {
     const std::string& what = c.arg(0);
     if (what == "device" && c.size() == 2 && (c.arg(1) == "none" || c.arg(1) == "present")) {
@@ -258,8 +264,18 @@ void sound_command(Command& c) {
         g_options.removed.push_back(c.arg(1));
         apply_options();
         c.result("removed " + quote(c.arg(1)));
+    } else if (what == "replace" && c.size() == 3) {
+        if (!c.raw(1).quoted && c.arg(1).find_first_of("/\\") != std::string::npos)
+            c.fail("sound replace takes a file name of the sound folder");
+        std::string path = c.arg(2);
+        if (!std::filesystem::path(path).is_absolute()) path = c.runner().script_folder() + "/" + path;
+        std::vector<unsigned char> bytes;
+        if (!read_regular_file(path, bytes)) c.fail("cannot read " + quote(c.arg(2)));
+        g_options.replaced.push_back({c.arg(1), path});
+        apply_options();
+        c.result("replaced " + quote(c.arg(1)) + " with " + quote(c.arg(2)));
     } else {
-        c.fail("sound device none|present, or sound remove NAME");
+        c.fail("sound device none|present, sound remove NAME, or sound replace NAME FILE");
     }
 }
 
@@ -274,7 +290,7 @@ void expect_sounds(Command& c) {
 
 void add_sound_commands(Runner& r) {
     r.add_expect("sounds", {1, 1, expect_sounds});
-    r.add_command("sound", {2, 2, sound_command});
+    r.add_command("sound", {2, 3, sound_command});
     r.add_expect("sound", {2, 3, expect_sound});
     r.add_expect("box", {1, 1, expect_box});
 }
@@ -298,6 +314,7 @@ void begin_sound_run() {
     g_played.clear();
     g_options.no_device = g_cli_options.no_device;
     g_options.removed = g_cli_options.removed;
+    g_options.replaced.clear();
 #if defined(_WIN32)
     win32::begin_run();
 #else

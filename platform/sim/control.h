@@ -73,6 +73,11 @@ void remove_resource(const std::string& name);
 bool shipped_resource(const std::string& module_name, const std::string& name, Bytes& out);
 // Makes every file of this name (any folder, case ignored) missing, as if it had never been installed.
 void remove_file(const std::string& file_name);
+// Every file of this name (any folder, case ignored) reads as the Linux file `linux_path` instead.
+void replace_file(const std::string& file_name, const std::string& linux_path);
+
+// Every read of a file by the module: resources, profile strings and key states are not counted.
+uint64_t file_calls();
 
 // ---- sound device ----
 
