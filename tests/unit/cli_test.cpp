@@ -1,9 +1,11 @@
 // The command line and the scenario runner's error paths: exit code 2 with a message naming the problem,
 // and nothing run after it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -72,7 +74,10 @@ struct ScriptRun {
 };
 
 ScriptRun run_script(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
+    // A folder of this process's own: the test cases run as parallel processes.
+    const std::string folder = ::testing::TempDir() + "scripts_" + std::to_string(::getpid()) + "/";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + name;
     std::ofstream(path) << text;
     std::ostringstream out, err;
     host::Runner runner({PANEL_MODULE_PATH, ""}, out, err);
