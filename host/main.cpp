@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "gauges/pending.h"
 #include "host/call.h"
 #include "host/format.h"
 #include "host/host.h"
 #include "host/scenario.h"
+#include "host/soak.h"
 #include "host/sound_commands.h"
 
 #if defined(_WIN32)
@@ -56,7 +56,8 @@ constexpr const char* kUsage =
     "usage: panelhost catalogue [--module PATH]\n"
     "       panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [--wav FILE] [--no-sound-device]\n"
     "                               [--remove-sound NAME]\n"
-    "       panelhost bench [--frames N] [--module PATH]\n";
+    "       panelhost bench [--frames N] [--module PATH]\n"
+    "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n";
 
 std::string executable_folder() {
 #if defined(_WIN32)
@@ -92,15 +93,6 @@ std::string default_module() {
     return dir + "/sl240pnl";
 }
 
-bool is_pending(const std::string& name) {
-#define PANEL_PENDING_NAME(gauge, ...) #gauge,
-    static constexpr const char* kPending[] = {PANEL_PENDING_GAUGES(PANEL_PENDING_NAME)};
-#undef PANEL_PENDING_NAME
-    for (const char* p : kPending)
-        if (name == p) return true;
-    return false;
-}
-
 int catalogue(const std::string& module_path) {
     host::Host h;
     std::string error;
@@ -112,7 +104,7 @@ int catalogue(const std::string& module_path) {
     int incomplete = 0;
     for (std::size_t i = 0; i < gauges.size(); ++i) {
         const panel::GaugeHeader* g = gauges[i];
-        const bool pending = is_pending(g->name);
+        const bool pending = !host::gauge_complete(g->name);
         incomplete += pending ? 1 : 0;
         std::printf("%3zu  %-24s %4u mm  %-8s  %s\n", i, g->name, static_cast<unsigned>(g->size_mm),
                     g->callback != nullptr ? "callback" : "none", pending ? "incomplete" : "complete");
@@ -152,6 +144,7 @@ int main(int argc, char** argv) {
     host::RunOptions options;
     std::vector<std::string> scripts;
     unsigned frames = 1000;
+    host::SoakOptions soak_options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> std::string {
@@ -175,6 +168,21 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<unsigned>(*v);
+        } else if ((a == "--seed" || a == "--seconds") && verb == "soak") {
+            const std::string n = value("a number");
+            const std::optional<double> v = host::parse_number(n);
+            const double most = a == "--seed" ? 1e15 : 1e7;
+            if (!v || *v < 0 || *v > most || (a == "--seed" && *v != std::trunc(*v))) {
+                std::cerr << "panelhost: bad " << a.substr(2) << " " << host::quote(n) << "\n";
+                return 2;
+            }
+            if (a == "--seed") {
+                soak_options.seed = static_cast<uint64_t>(*v);
+            } else {
+                soak_options.seconds = *v;
+            }
+        } else if (a == "--trace" && verb == "soak") {
+            soak_options.trace = true;
         } else if (verb == "run" && host::take_sound_option(args, i, error)) {
             continue;
         } else if (!error.empty()) {
@@ -194,6 +202,11 @@ int main(int argc, char** argv) {
 
     if (verb == "catalogue") return catalogue(options.module_path);
     if (verb == "bench") return bench(options.module_path, frames);
+    if (verb == "soak") {
+        soak_options.module_path = options.module_path;
+        soak_options.host_dir = options.host_dir;
+        return host::soak(soak_options, std::cout, std::cerr);
+    }
     if (verb == "run") {
         if (scripts.empty()) {
             std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;
