@@ -11,6 +11,8 @@
 namespace host {
 
 bool g_in_module = false;
+bool g_timing = false;
+CallTimes g_call_times;
 
 namespace {
 

@@ -3,7 +3,9 @@
 //   panelhost catalogue [--module PATH]
 //   panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [sound options]
 //   panelhost bench [--frames N] [--module PATH]
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,8 @@
 #include <unistd.h>
 
 #include <climits>
+
+#include "platform/sim/control.h"
 #endif
 
 namespace {
@@ -113,6 +117,9 @@ int catalogue(const std::string& module_path) {
     return 0;
 }
 
+// The cost of a frame of the whole panel: every gauge of the catalogue on the main panel. The module's own
+// time is the time inside its calls less the panel services it called (those are the host's); the host's
+// own time is the rest of the frame (its element bookkeeping, the services, and the timer reads).
 int bench(const std::string& module_path, unsigned frames) {
     host::Host h;
     std::string error;
@@ -123,12 +130,41 @@ int bench(const std::string& module_path, unsigned frames) {
     for (panel::GaugeHeader* g : h.module()->gauges()) h.place(0, g);
     h.frame();  // first frame outside the measurement
     g_module_allocations = 0;
+#if !defined(_WIN32)
+    const uint64_t files_before = platform::sim::file_calls();
+#endif
+    // The ticks one timed interval adds by itself, and how many ticks make a microsecond.
+    uint64_t overhead = UINT64_MAX;
+    for (int i = 0; i < 1000; ++i) {
+        const uint64_t t = host::ticks();
+        overhead = std::min(overhead, host::ticks() - t);
+    }
+    host::g_call_times = {};
+    host::g_timing = true;
+    const uint64_t ticks_start = host::ticks();
     const auto start = std::chrono::steady_clock::now();
     for (unsigned i = 0; i < frames; ++i) h.frame();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    const double us = std::chrono::duration<double, std::micro>(elapsed).count();
-    std::printf("%zu gauges, %u frames: %.2f us per frame, %.3f heap allocations per frame in the module\n",
-                h.placements().size(), frames, us / frames, static_cast<double>(g_module_allocations) / frames);
+    const uint64_t ticks_elapsed = host::ticks() - ticks_start;
+    host::g_timing = false;
+    const double elapsed_us = std::chrono::duration<double, std::micro>(elapsed).count();
+    const double us_per_tick = elapsed_us / static_cast<double>(ticks_elapsed == 0 ? 1 : ticks_elapsed);
+    const host::CallTimes& t = host::g_call_times;
+    const double module_ticks = static_cast<double>(t.module_ticks) - static_cast<double>(t.service_ticks) -
+                                static_cast<double>(overhead) * static_cast<double>(t.module_calls + t.service_calls);
+    const double module_us = std::max(0.0, module_ticks) * us_per_tick / frames;
+    std::printf(
+        "%zu gauges, %u frames: %.2f us per frame: module %.2f us, host %.2f us (%.0f module calls, %.0f "
+        "service calls)\n",
+        h.placements().size(), frames, elapsed_us / frames, module_us, elapsed_us / frames - module_us,
+        static_cast<double>(t.module_calls) / frames, static_cast<double>(t.service_calls) / frames);
+    std::printf("in the module per frame: %.3f heap allocations", static_cast<double>(g_module_allocations) / frames);
+#if !defined(_WIN32)
+    std::printf(", %.3f file or profile calls\n",
+                static_cast<double>(platform::sim::file_calls() - files_before) / frames);
+#else
+    std::printf("\n");
+#endif
     return 0;
 }
 
