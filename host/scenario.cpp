@@ -348,11 +348,15 @@ int Runner::run(const std::vector<std::string>& files) {
             if (!options_.host_dir.empty()) platform::sim::set_host_folder(options_.host_dir);
 #endif
             begin_sound_run();
-            host_ = std::make_unique<Host>();
             std::string error;
+            if (!mixdown_ok(error)) throw ScriptError(error);
+            host_ = std::make_unique<Host>();
             if (!host_->load(options_.module_path, error)) throw ScriptError(error);
             out_ << "== " << base_name(files[i]) << "\n";
-            for (const Line& line : scripts[i]) execute(line);
+            for (const Line& line : scripts[i]) {
+                execute(line);
+                if (!mixdown_ok(error)) throw ScriptError(error);
+            }
             host_->unload();
         }
     } catch (const ScriptError& e) {

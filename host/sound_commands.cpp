@@ -68,6 +68,7 @@ struct PlaySeen {
     uint32_t calls = 0;
 };
 std::map<std::string, PlaySeen> g_played;
+bool g_mix_started = false;
 
 constexpr const char* kMainModule = "sl240pnl";
 // The most buffers one sound is loaded into (the four static buffers), with room to spare.
@@ -325,11 +326,30 @@ void begin_sound_run() {
 #endif
     apply_options();
 #if !defined(_WIN32)
-    // One mix-down records every file of the run.
+    // One mix-down records every file of the run, streamed to the file as it plays.
     static bool mixing = false;
-    if (!g_options.wav_path.empty() && !mixing) platform::sim::start_mixdown();
+    if (!g_options.wav_path.empty() && !mixing) g_mix_started = platform::sim::start_mixdown(g_options.wav_path);
     mixing = !g_options.wav_path.empty();
 #endif
+}
+
+bool mixdown_ok(std::string& error) {
+#if !defined(_WIN32)
+    if (g_options.wav_path.empty()) return true;
+    if (!g_mix_started) {
+        error = "cannot write " + g_options.wav_path;
+        return false;
+    }
+    if (platform::sim::mixdown_full()) {
+        platform::sim::finish_mixdown();
+        error = "--wav: the mix-down reached the WAV format's size limit (4 GiB, about 27 simulated hours); " +
+                g_options.wav_path + " holds what played until then";
+        return false;
+    }
+#else
+    (void)error;
+#endif
+    return true;
 }
 
 bool finish_sound_run(std::string& error) {
@@ -338,7 +358,7 @@ bool finish_sound_run(std::string& error) {
     error = "--wav needs the simulated sound device";
     return false;
 #else
-    if (platform::sim::write_mixdown(g_options.wav_path)) return true;
+    if (platform::sim::finish_mixdown()) return true;
     error = "cannot write " + g_options.wav_path;
     return false;
 #endif

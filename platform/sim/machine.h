@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,7 +67,11 @@ struct Machine {
     double clock = 0;  // seconds of sound played so far
     bool mixing = false;
     double mix_start = 0;
-    std::vector<float> mix;
+    std::FILE* mix_file = nullptr;  // samples stream here as they are mixed
+    uint64_t mix_bytes = 0;         // sample bytes written so far
+    uint64_t mix_limit = 0;         // the most sample bytes the file may take
+    bool mix_full = false;          // the limit was reached: mixing has stopped
+    bool mix_failed = false;        // a write failed
 };
 
 Machine& machine();

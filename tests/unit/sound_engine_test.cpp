@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/sim/control.h"
 #include "sound/catalogue.h"
@@ -408,6 +410,32 @@ TEST_F(SoundSetUp, T300IsLoadedButNothingPlaysIt) {
     EXPECT_TRUE(sound::loaded(sound::Sound::kTone300));
     EXPECT_STREQ(sound::playback_name(sound::Sound::kTone300), "WAV_T300");
     EXPECT_STREQ(sound::playback_name(sound::Sound::kClear), ".\\Sound\\Skyloft K240\\CLEAR.wav");
+}
+
+// The mix-down streams to its file and stops, with a whole file, at its size limit.
+TEST_F(SoundEngine, MixdownStreamsAndStopsAtItsLimit) {
+    const platform::Instance module = register_resources({{"TONE", simple_wave(samples(2000, 200))}});
+    sound::create_playback_device(module);
+    platform::SoundBuffer b = sound::load_playback_sound("TONE");
+    ASSERT_NE(b, nullptr);
+    const std::string path = (folder_ / "mix.wav").string();
+    ASSERT_TRUE(sim::start_mixdown(path, 1000));
+    sound::play(b, true);
+    sim::advance_sound_clock(0.01);  // 221 samples, 442 bytes
+    EXPECT_FALSE(sim::mixdown_full());
+    EXPECT_EQ(fs::file_size(path), 44u + 442u);  // already on disk
+    sim::advance_sound_clock(0.05);
+    EXPECT_TRUE(sim::mixdown_full());
+    EXPECT_TRUE(sim::finish_mixdown());
+    std::ifstream in(path, std::ios::binary);
+    Bytes wave((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(wave.size(), 44u + 1000u);
+    uint32_t riff = 0, data = 0;
+    std::memcpy(&riff, wave.data() + 4, 4);
+    std::memcpy(&data, wave.data() + 40, 4);
+    EXPECT_EQ(riff, 36u + 1000u);
+    EXPECT_EQ(data, 1000u);
+    sound::release_playback_layer();
 }
 
 }  // namespace
