@@ -68,7 +68,7 @@ struct PlaySeen {
     uint32_t calls = 0;
 };
 std::map<std::string, PlaySeen> g_played;
-bool g_mix_started = false;
+[[maybe_unused]] bool g_mix_started = false;  // the --wav file could be made (simulated platform)
 
 constexpr const char* kMainModule = "sl240pnl";
 // The most buffers one sound is loaded into (the four static buffers), with room to spare.
