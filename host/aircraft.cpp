@@ -16,9 +16,7 @@ struct EventRule {
 };
 
 // Barometric setting (token 75, millibars): one millibar a step, within the altimeter window's 948-1050.
-void step_barometric(Aircraft& a, double step) {
-    a.tokens.set(75, std::clamp(a.tokens.get(75) + step, 948.0, 1050.0));
-}
+void step_barometric(Aircraft& a, double step) { a.tokens.set(75, std::clamp(a.tokens.get(75) + step, 948.0, 1050.0)); }
 
 // Headings and courses turn a degree a step and stay within 0-360.
 void turn_degrees(Aircraft& a, uint32_t token, double step) {

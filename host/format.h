@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -15,5 +16,9 @@ std::string format_hex(uint32_t v);
 
 // A quoted text with \" \\ and \xHH for bytes outside printable ASCII.
 std::string quote(const std::string& text);
+
+// The whole of a regular file (not a folder, device or anything else); false, never an exception, when it
+// cannot be read.
+bool read_regular_file(const std::string& path, std::vector<unsigned char>& out);
 
 }  // namespace host

@@ -11,6 +11,8 @@
 namespace host {
 
 bool g_in_module = false;
+bool g_timing = false;
+CallTimes g_call_times;
 
 namespace {
 
@@ -132,9 +134,12 @@ bool accepts(const MouseRect& r, uint32_t flags) { return flags != 0 && (flags &
 
 const char* window_action_name(WindowAction a) {
     switch (a) {
-        case WindowAction::kOpen: return "open";
-        case WindowAction::kClose: return "close";
-        case WindowAction::kToggle: return "toggle";
+        case WindowAction::kOpen:
+            return "open";
+        case WindowAction::kClose:
+            return "close";
+        case WindowAction::kToggle:
+            return "toggle";
     }
     return "?";
 }
@@ -234,7 +239,8 @@ void Host::drain_opened() {
 // The first free name of NAME, NAME#2, NAME#3 ...
 std::string Host::next_label(GaugeHeader* gauge) const {
     for (int n = 1;; ++n) {
-        const std::string label = n == 1 ? std::string(gauge->name) : std::string(gauge->name) + "#" + std::to_string(n);
+        const std::string label =
+            n == 1 ? std::string(gauge->name) : std::string(gauge->name) + "#" + std::to_string(n);
         bool used = false;
         for (const Placement& p : placements_) used = used || p.label == label;
         if (!used) return label;
@@ -265,7 +271,8 @@ void Host::install(Placement& p) {
         prev = e;
         p.chain.push_back(e);
         std::vector<char> buffer;
-        if (e->type == kString) buffer.assign(reinterpret_cast<StringElement*>(e)->max_chars + 1, '\0');
+        if (e->type == kString)
+            buffer.assign(std::size_t{reinterpret_cast<StringElement*>(e)->max_chars} + 1 + kTextGuard, '\0');
         p.text_buffers.push_back(std::move(buffer));
         ElementReadout r;
         r.type = e->type;
@@ -327,7 +334,9 @@ void Host::update_elements(Placement& p) {
         r.hidden = (e->image_flags & kHideBit) != 0;
         r.image = e->resource_id;
         auto refresh = [&](ModuleVar& var) {
-            if (var.id != 0) aircraft_.tokens.lookup(var);
+            if (var.id == 0) return;
+            aircraft_.tokens.lookup(var);
+            if (collect_tokens) tokens_seen.insert(var.id);
         };
         // Two-axis kinds show their first axis that has a source.
         auto axes = [&](int count, const bool* sourced) {
@@ -351,10 +360,16 @@ void Host::update_elements(Placement& p) {
                 auto* s = reinterpret_cast<StringElement*>(e);
                 for (ModuleVar& v : s->tokens) refresh(v);
                 std::vector<char>& buffer = p.text_buffers[i];
-                std::fill(buffer.begin(), buffer.end(), '\0');
+                const std::size_t room = buffer.size() - kTextGuard;  // the maximum and its terminator
+                std::fill(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(room), '\0');
+                std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(room), buffer.end(), kTextGuardByte);
                 s->text = buffer.data();
                 r.value = s->callback != nullptr ? call_module(s->callback, s) : s->tokens[0].value;
-                r.text.assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
+                // The terminator's place after the maximum, and the guard behind it, must be untouched.
+                bool overran = buffer[room - 1] != '\0';
+                for (std::size_t k = room; k < buffer.size(); ++k) overran = overran || buffer[k] != kTextGuardByte;
+                r.overran = overran;
+                r.text.assign(buffer.data(), strnlen(buffer.data(), room));
                 break;
             }
             case kSlider: {
@@ -371,7 +386,7 @@ void Host::update_elements(Placement& p) {
                 auto* c = reinterpret_cast<IconElement*>(e);
                 refresh(c->source);
                 r.value = c->callback != nullptr ? call_module(c->callback, c) : c->source.value;
-                r.image = e->resource_id + static_cast<uint32_t>(static_cast<int32_t>(r.value));
+                r.image = e->resource_id + static_cast<uint32_t>(int32_token(r.value));
                 break;
             }
             case kMovingImage: {
@@ -469,7 +484,10 @@ void Host::on_window_request(WindowAction action, uint32_t window) {
 
 void Host::on_key_event(uint32_t event, uint32_t value) { send_event(event, value); }
 
-void Host::on_lookup(ModuleVar* var) { aircraft_.tokens.lookup(*var); }
+void Host::on_lookup(ModuleVar* var) {
+    aircraft_.tokens.lookup(*var);
+    if (collect_tokens) tokens_seen.insert(var->id);
+}
 
 void Host::on_element_service(const char* service, ElementHeader* element, uint32_t arg) {
     service_calls.push_back({service, element, arg});

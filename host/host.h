@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,13 @@ namespace host {
 struct ElementReadout {
     uint32_t type = 0;
     bool hidden = false;
-    double value = 0;          // the number the element shows (its primary axis for two-axis kinds)
+    double value = 0;            // the number the element shows (its primary axis for two-axis kinds)
     double axes[3] = {0, 0, 0};  // x, y, rotation where the kind has several
     int axis_count = 1;
-    uint32_t image = 0;        // bitmap resource drawn (icon: base + index)
-    std::string text;          // strings only
+    uint32_t image = 0;           // bitmap resource drawn (icon: base + index)
+    std::string text;             // strings only
     std::optional<double> angle;  // needles: where the needle points, degrees clockwise from up
+    bool overran = false;         // strings: the module wrote past the element's maximum length
 };
 
 struct Placement {
@@ -51,7 +53,7 @@ struct EventRecord {
 
 // What one mouse event did.
 struct MouseResult {
-    int record = -1;  // index of the mouse record that took it, -1 for none
+    int record = -1;        // index of the mouse record that took it, -1 for none
     bool accepted = false;  // the record's event flags take this event
     bool by_callback = false;
     uint32_t key_event = 0;
@@ -63,6 +65,13 @@ struct ServiceCall {
     panel::ElementHeader* element;
     uint32_t arg;
 };
+
+// Guard bytes after each string element's buffer: a write past the maximum lands there and is seen.
+inline constexpr std::size_t kTextGuard = 16;
+inline constexpr char kTextGuardByte = '\x5A';
+
+// False for the gauges still waiting for their definition (gauges/pending.h).
+bool gauge_complete(const std::string& name);
 
 const char* window_action_name(WindowAction a);
 const char* element_kind_name(uint32_t type);
@@ -113,6 +122,9 @@ class Host {
     std::vector<EventRecord> command_events;
     std::vector<WindowRequest> command_windows;
     std::vector<ServiceCall> service_calls;
+    // Every token id refreshed or looked up, while `collect_tokens` is set (the soak draws on them).
+    bool collect_tokens = false;
+    std::set<uint32_t> tokens_seen;
 
     // Entry points of the panel-services table (the module calls these).
     void on_window_request(WindowAction action, uint32_t window);

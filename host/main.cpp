@@ -3,18 +3,23 @@
 //   panelhost catalogue [--module PATH]
 //   panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [sound options]
 //   panelhost bench [--frames N] [--module PATH]
+#include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "gauges/pending.h"
 #include "host/call.h"
+#include "host/format.h"
 #include "host/host.h"
 #include "host/scenario.h"
+#include "host/soak.h"
 #include "host/sound_commands.h"
 
 #if defined(_WIN32)
@@ -23,6 +28,8 @@
 #include <unistd.h>
 
 #include <climits>
+
+#include "platform/sim/control.h"
 #endif
 
 namespace {
@@ -47,11 +54,14 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+constexpr double kMaxBenchFrames = 100'000'000;
+
 constexpr const char* kUsage =
     "usage: panelhost catalogue [--module PATH]\n"
     "       panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [--wav FILE] [--no-sound-device]\n"
     "                               [--remove-sound NAME]\n"
-    "       panelhost bench [--frames N] [--module PATH]\n";
+    "       panelhost bench [--frames N] [--module PATH]\n"
+    "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n";
 
 std::string executable_folder() {
 #if defined(_WIN32)
@@ -87,15 +97,6 @@ std::string default_module() {
     return dir + "/sl240pnl";
 }
 
-bool is_pending(const std::string& name) {
-#define PANEL_PENDING_NAME(gauge, ...) #gauge,
-    static constexpr const char* kPending[] = {PANEL_PENDING_GAUGES(PANEL_PENDING_NAME)};
-#undef PANEL_PENDING_NAME
-    for (const char* p : kPending)
-        if (name == p) return true;
-    return false;
-}
-
 int catalogue(const std::string& module_path) {
     host::Host h;
     std::string error;
@@ -107,7 +108,7 @@ int catalogue(const std::string& module_path) {
     int incomplete = 0;
     for (std::size_t i = 0; i < gauges.size(); ++i) {
         const panel::GaugeHeader* g = gauges[i];
-        const bool pending = is_pending(g->name);
+        const bool pending = !host::gauge_complete(g->name);
         incomplete += pending ? 1 : 0;
         std::printf("%3zu  %-24s %4u mm  %-8s  %s\n", i, g->name, static_cast<unsigned>(g->size_mm),
                     g->callback != nullptr ? "callback" : "none", pending ? "incomplete" : "complete");
@@ -116,6 +117,9 @@ int catalogue(const std::string& module_path) {
     return 0;
 }
 
+// The cost of a frame of the whole panel: every gauge of the catalogue on the main panel. The module's own
+// time is the time inside its calls less the panel services it called (those are the host's); the host's
+// own time is the rest of the frame (its element bookkeeping, the services, and the timer reads).
 int bench(const std::string& module_path, unsigned frames) {
     host::Host h;
     std::string error;
@@ -126,13 +130,41 @@ int bench(const std::string& module_path, unsigned frames) {
     for (panel::GaugeHeader* g : h.module()->gauges()) h.place(0, g);
     h.frame();  // first frame outside the measurement
     g_module_allocations = 0;
+#if !defined(_WIN32)
+    const uint64_t files_before = platform::sim::file_calls();
+#endif
+    // The ticks one timed interval adds by itself, and how many ticks make a microsecond.
+    uint64_t overhead = UINT64_MAX;
+    for (int i = 0; i < 1000; ++i) {
+        const uint64_t t = host::ticks();
+        overhead = std::min(overhead, host::ticks() - t);
+    }
+    host::g_call_times = {};
+    host::g_timing = true;
+    const uint64_t ticks_start = host::ticks();
     const auto start = std::chrono::steady_clock::now();
     for (unsigned i = 0; i < frames; ++i) h.frame();
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    const double us = std::chrono::duration<double, std::micro>(elapsed).count();
-    std::printf("%zu gauges, %u frames: %.2f us per frame, %.3f heap allocations per frame in the module\n",
-                h.placements().size(), frames, us / frames,
-                static_cast<double>(g_module_allocations) / frames);
+    const uint64_t ticks_elapsed = host::ticks() - ticks_start;
+    host::g_timing = false;
+    const double elapsed_us = std::chrono::duration<double, std::micro>(elapsed).count();
+    const double us_per_tick = elapsed_us / static_cast<double>(ticks_elapsed == 0 ? 1 : ticks_elapsed);
+    const host::CallTimes& t = host::g_call_times;
+    const double module_ticks = static_cast<double>(t.module_ticks) - static_cast<double>(t.service_ticks) -
+                                static_cast<double>(overhead) * static_cast<double>(t.module_calls + t.service_calls);
+    const double module_us = std::max(0.0, module_ticks) * us_per_tick / frames;
+    std::printf(
+        "%zu gauges, %u frames: %.2f us per frame: module %.2f us, host %.2f us (%.0f module calls, %.0f "
+        "service calls)\n",
+        h.placements().size(), frames, elapsed_us / frames, module_us, elapsed_us / frames - module_us,
+        static_cast<double>(t.module_calls) / frames, static_cast<double>(t.service_calls) / frames);
+    std::printf("in the module per frame: %.3f heap allocations", static_cast<double>(g_module_allocations) / frames);
+#if !defined(_WIN32)
+    std::printf(", %.3f file or profile calls\n",
+                static_cast<double>(platform::sim::file_calls() - files_before) / frames);
+#else
+    std::printf("\n");
+#endif
     return 0;
 }
 
@@ -148,6 +180,7 @@ int main(int argc, char** argv) {
     host::RunOptions options;
     std::vector<std::string> scripts;
     unsigned frames = 1000;
+    host::SoakOptions soak_options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> std::string {
@@ -164,13 +197,28 @@ int main(int argc, char** argv) {
             options.host_dir = value("a folder");
         } else if (a == "--frames" && verb == "bench") {
             const std::string n = value("a number");
-            char* end = nullptr;
-            const unsigned long v = std::strtoul(n.c_str(), &end, 10);
-            if (end == n.c_str() || *end != '\0' || v == 0) {
-                std::cerr << "panelhost: bad number of frames \"" << n << "\"\n";
+            const std::optional<double> v = host::parse_number(n);
+            if (!v || *v < 1 || *v > kMaxBenchFrames || *v != std::trunc(*v)) {
+                std::cerr << "panelhost: bad number of frames " << host::quote(n) << " (1 to "
+                          << static_cast<long long>(kMaxBenchFrames) << ")\n";
                 return 2;
             }
-            frames = static_cast<unsigned>(v);
+            frames = static_cast<unsigned>(*v);
+        } else if ((a == "--seed" || a == "--seconds") && verb == "soak") {
+            const std::string n = value("a number");
+            const std::optional<double> v = host::parse_number(n);
+            const double most = a == "--seed" ? 1e15 : 1e7;
+            if (!v || *v < 0 || *v > most || (a == "--seed" && *v != std::trunc(*v))) {
+                std::cerr << "panelhost: bad " << a.substr(2) << " " << host::quote(n) << "\n";
+                return 2;
+            }
+            if (a == "--seed") {
+                soak_options.seed = static_cast<uint64_t>(*v);
+            } else {
+                soak_options.seconds = *v;
+            }
+        } else if (a == "--trace" && verb == "soak") {
+            soak_options.trace = true;
         } else if (verb == "run" && host::take_sound_option(args, i, error)) {
             continue;
         } else if (!error.empty()) {
@@ -190,6 +238,11 @@ int main(int argc, char** argv) {
 
     if (verb == "catalogue") return catalogue(options.module_path);
     if (verb == "bench") return bench(options.module_path, frames);
+    if (verb == "soak") {
+        soak_options.module_path = options.module_path;
+        soak_options.host_dir = options.host_dir;
+        return host::soak(soak_options, std::cout, std::cerr);
+    }
     if (verb == "run") {
         if (scripts.empty()) {
             std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;

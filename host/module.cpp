@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "gauges/pending.h"
 #include "host/call.h"
+#include "host/host.h"
 #include "host/sound_commands.h"
 
 #if defined(_WIN32)
@@ -70,6 +72,15 @@ std::unique_ptr<Module> Module::load(const std::string& path, panel::PanelServic
 Module::~Module() {
     if (linkage_ != nullptr && linkage_->deinit != nullptr) call_module(linkage_->deinit);
     if (handle_ != nullptr) close_library(handle_);
+}
+
+bool gauge_complete(const std::string& name) {
+#define PANEL_PENDING_NAME(gauge, ...) #gauge,
+    static constexpr const char* kPending[] = {PANEL_PENDING_GAUGES(PANEL_PENDING_NAME)};
+#undef PANEL_PENDING_NAME
+    for (const char* p : kPending)
+        if (name == p) return false;
+    return true;
 }
 
 panel::GaugeHeader* Module::find(const std::string& name) const {

@@ -13,8 +13,7 @@ class Module {
   public:
     // Loads the module at `path` and writes `services` into its ImportTable. On failure returns null
     // and sets `error`.
-    static std::unique_ptr<Module> load(const std::string& path, panel::PanelServices* services,
-                                        std::string& error);
+    static std::unique_ptr<Module> load(const std::string& path, panel::PanelServices* services, std::string& error);
     ~Module();
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;

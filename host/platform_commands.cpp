@@ -10,16 +10,16 @@ namespace host {
 
 void add_platform_commands(Runner& r) {
     r.add_command("key", {2, 2, [](Command& c) {
-                             [[maybe_unused]] const uint32_t vk = c.word(0);
-                             const std::string& state = c.arg(1);
-                             if (state != "down" && state != "up") c.fail("key VK down|up");
+                              [[maybe_unused]] const auto vk = static_cast<int>(c.integer(0, 0, 255));
+                              const std::string& state = c.arg(1);
+                              if (state != "down" && state != "up") c.fail("key VK down|up");
 #if defined(_WIN32)
-                             c.skip();
+                              c.skip();
 #else
-                             platform::sim::set_key_down(static_cast<int>(vk), state == "down");
+                             platform::sim::set_key_down(vk, state == "down");
                              c.result("key " + c.arg(0) + " " + state);
 #endif
-                         }});
+                          }});
     add_sound_commands(r);
 }
 

@@ -1,10 +1,16 @@
 #include "host/scenario.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "host/format.h"
 #include "host/instrument_commands.h"
@@ -16,6 +22,37 @@
 #endif
 
 namespace host {
+
+namespace {
+
+bool is_hex_digit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int hex_value(char c) { return is_digit(c) ? c - '0' : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10); }
+
+// The grammar of a decimal number, checked before strtod sees it (which would also take "inf", "0x",
+// leading blanks and the like).
+bool decimal_form(const std::string& t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exponent = 0;
+        while (i < t.size() && is_digit(t[i])) ++i, ++exponent;
+        if (exponent == 0) return false;
+    }
+    return i == t.size();
+}
+
+}  // namespace
 
 std::vector<Arg> split_line(const std::string& line) {
     std::vector<Arg> out;
@@ -38,17 +75,15 @@ std::vector<Arg> split_line(const std::string& line) {
                 }
                 if (d == '\\' && i < line.size()) {
                     const char e = line[i++];
-                    if (e == 'x' && i + 1 < line.size() + 1) {
-                        const std::string hex = line.substr(i, 2);
-                        char* end = nullptr;
-                        const long v = std::strtol(hex.c_str(), &end, 16);
-                        if (hex.size() != 2 || end != hex.c_str() + 2) throw ScriptError("bad \\x escape");
-                        a.text += static_cast<char>(v);
+                    if (e == 'x') {
+                        if (i + 2 > line.size() || !is_hex_digit(line[i]) || !is_hex_digit(line[i + 1]))
+                            throw ScriptError("bad \\x escape (two hexadecimal digits)");
+                        a.text += static_cast<char>(hex_value(line[i]) * 16 + hex_value(line[i + 1]));
                         i += 2;
                     } else if (e == '"' || e == '\\') {
                         a.text += e;
                     } else {
-                        throw ScriptError(std::string("unknown escape \\") + e);
+                        throw ScriptError("unknown escape " + printable(std::string("\\") + e));
                     }
                 } else {
                     a.text += d;
@@ -67,21 +102,34 @@ std::vector<Arg> split_line(const std::string& line) {
 }
 
 std::optional<double> parse_number(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    const char* s = text.c_str();
-    char* end = nullptr;
-    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    double v;
-    if (hex) {
-        const unsigned long long u = std::strtoull(s + 2, &end, 16);
-        if (end == s + 2) return std::nullopt;
-        v = static_cast<double>(u);
-    } else {
-        v = std::strtod(s, &end);
-        if (std::isnan(v) || std::isinf(v)) return std::nullopt;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        if (text.size() > 18) return std::nullopt;
+        uint64_t u = 0;
+        for (std::size_t i = 2; i < text.size(); ++i) {
+            if (!is_hex_digit(text[i])) return std::nullopt;
+            u = u * 16 + static_cast<uint64_t>(hex_value(text[i]));
+        }
+        return static_cast<double>(u);
     }
-    if (end == s || *end != '\0') return std::nullopt;
+    if (!decimal_form(text)) return std::nullopt;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::string printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 // ---- Command ----
@@ -93,16 +141,45 @@ const std::string& Command::arg(std::size_t i) const {
     return args_[i].text;
 }
 
+const Arg& Command::raw(std::size_t i) const {
+    if (i >= args_.size()) fail("missing argument");
+    return args_[i];
+}
+
 double Command::number(std::size_t i) const {
     const std::optional<double> v = parse_number(arg(i));
-    if (!v) fail("bad number \"" + arg(i) + "\"");
+    if (!v) fail("bad number " + quote(arg(i)));
     return *v;
 }
 
-uint32_t Command::word(std::size_t i) const {
+double Command::number(std::size_t i, double lo, double hi) const {
     const double v = number(i);
-    if (v != std::trunc(v) || v < -2147483648.0 || v > 4294967295.0) fail("bad number \"" + arg(i) + "\"");
-    return v < 0 ? static_cast<uint32_t>(static_cast<int32_t>(v)) : static_cast<uint32_t>(v);
+    if (v < lo || v > hi)
+        fail("number " + quote(arg(i)) + " out of range " + format_number(lo) + " to " + format_number(hi));
+    return v;
+}
+
+int64_t Command::integer(std::size_t i, int64_t lo, int64_t hi) const {
+    const double v = number(i);
+    if (v != std::trunc(v)) fail("bad number " + quote(arg(i)) + " (a whole number)");
+    // Compared as doubles first, so nothing out of the 64-bit range is converted.
+    if (v < static_cast<double>(lo) || v > static_cast<double>(hi) || static_cast<int64_t>(v) < lo ||
+        static_cast<int64_t>(v) > hi)
+        fail("number " + quote(arg(i)) + " out of range " + std::to_string(lo) + " to " + std::to_string(hi));
+    return static_cast<int64_t>(v);
+}
+
+uint32_t Command::word(std::size_t i) const {
+    const int64_t v = integer(i, INT32_MIN, UINT32_MAX);
+    return static_cast<uint32_t>(v < 0 ? v + 4294967296LL : v);
+}
+
+double Command::value(std::size_t i) const {
+    const std::string& a = arg(i);
+    if (a == "nan") return std::numeric_limits<double>::quiet_NaN();
+    if (a == "inf") return std::numeric_limits<double>::infinity();
+    if (a == "-inf") return -std::numeric_limits<double>::infinity();
+    return number(i);
 }
 
 Placement& Command::gauge(std::size_t i) const {
@@ -110,12 +187,12 @@ Placement& Command::gauge(std::size_t i) const {
     Placement* p = runner_.host().find(label);
     if (p != nullptr) return *p;
     const std::string name = label.substr(0, label.find('#'));
-    if (runner_.host().module()->find(name) == nullptr) fail("unknown gauge \"" + name + "\"");
-    fail("gauge \"" + label + "\" is not placed");
+    if (runner_.host().module()->find(name) == nullptr) fail("unknown gauge " + quote(name));
+    fail("gauge " + quote(label) + " is not placed");
 }
 
 uint32_t Command::window(std::size_t i) const {
-    const uint32_t w = word(i);
+    const auto w = static_cast<uint32_t>(integer(i, 0, UINT32_MAX));
     if (!Host::window_known(w)) fail("unknown window " + arg(i));
     return w;
 }
@@ -123,7 +200,7 @@ uint32_t Command::window(std::size_t i) const {
 uint32_t Command::button(std::size_t i) const {
     if (arg(i) == "left") return panel::kLeftClick;
     if (arg(i) == "right") return panel::kRightClick;
-    return word(i);
+    return static_cast<uint32_t>(integer(i, 0, UINT32_MAX));
 }
 
 void Command::check(bool ok, const std::string& expected, const std::string& seen) {
@@ -133,6 +210,13 @@ void Command::check(bool ok, const std::string& expected, const std::string& see
 }
 
 // ---- Runner ----
+
+bool Runner::take_frames(uint64_t n) {
+    if (options_.frame_limit != 0 && n > options_.frame_limit - std::min(frames_taken_, options_.frame_limit))
+        return false;
+    frames_taken_ += n;
+    return true;
+}
 
 Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
@@ -181,8 +265,12 @@ std::string used_host_folder() {
 }  // namespace
 
 std::vector<Runner::Line> Runner::parse(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) throw ScriptError(printable(path) + ": file not found");
+    if (!std::filesystem::is_regular_file(status)) throw ScriptError(printable(path) + ": not a file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": file not found");
+    if (!in) throw ScriptError(printable(path) + ": cannot be read");
     std::vector<Line> lines;
     std::string text;
     int number = 0;
@@ -195,23 +283,25 @@ std::vector<Runner::Line> Runner::parse(const std::string& path) {
             validate(line);
             lines.push_back(std::move(line));
         } catch (const ScriptError& e) {
-            throw ScriptError(base_name(path) + ":" + std::to_string(number) + ": " + e.what());
+            throw ScriptError(printable(base_name(path)) + ":" + std::to_string(number) + ": " + e.what());
         }
     }
     return lines;
 }
 
 const CommandDef& Runner::definition_of(const Line& line, std::size_t& first_arg) {
+    // Command and expectation names are plain words: a quoted "expect" is a text, not the command.
     const std::string& name = line.args[0].text;
-    if (name == "expect") {
+    if (name == "expect" && !line.args[0].quoted) {
         if (line.args.size() < 2) throw ScriptError("expect what?");
         auto it = expects_.find(line.args[1].text);
-        if (it == expects_.end()) throw ScriptError("unknown expectation \"" + line.args[1].text + "\"");
+        if (it == expects_.end() || line.args[1].quoted)
+            throw ScriptError("unknown expectation " + quote(line.args[1].text));
         first_arg = 2;
         return it->second;
     }
     auto it = commands_.find(name);
-    if (it == commands_.end() || line.args[0].quoted) throw ScriptError("unknown command \"" + name + "\"");
+    if (it == commands_.end() || line.args[0].quoted) throw ScriptError("unknown command " + quote(name));
     first_arg = 1;
     return it->second;
 }
@@ -221,7 +311,7 @@ void Runner::validate(const Line& line) {
     const CommandDef& def = definition_of(line, first);
     const std::size_t n = line.args.size() - first;
     if (n < def.min_args || n > def.max_args)
-        throw ScriptError("wrong number of arguments for \"" + line.args[0].text + "\"");
+        throw ScriptError("wrong number of arguments for " + quote(line.args[first - 1].text));
 }
 
 std::string Runner::activity() {
@@ -254,7 +344,7 @@ void Runner::execute(const Line& line) {
     try {
         def.run(cmd);
     } catch (const ScriptError& e) {
-        throw ScriptError(line.file + ":" + std::to_string(line.number) + ": " + e.what());
+        throw ScriptError(printable(line.file) + ":" + std::to_string(line.number) + ": " + e.what());
     }
     std::string result = cmd.result_;
     if (cmd.skipped_) {
@@ -271,8 +361,8 @@ void Runner::execute(const Line& line) {
         }
     }
     result += activity();
-    out_ << line.number << ": " << line.text.substr(0, line.text.find_last_not_of(" \t") + 1) << " => " << result
-         << "\n";
+    out_ << line.number << ": " << printable(line.text.substr(0, line.text.find_last_not_of(" \t") + 1)) << " => "
+         << result << "\n";
     for (const std::string& l : cmd.lines_) out_ << "    " << l << "\n";
 }
 
@@ -280,27 +370,37 @@ int Runner::run(const std::vector<std::string>& files) {
     try {
         // Every file is read and checked before anything runs.
         std::vector<std::vector<Line>> scripts;
-        for (const std::string& f : files) scripts.push_back(parse(f));
+        std::vector<std::string> folders;
+        for (const std::string& f : files) {
+            scripts.push_back(parse(f));
+            std::error_code ec;
+            folders.push_back(std::filesystem::absolute(f, ec).parent_path().string());
+        }
 #if !defined(_WIN32)
         if (options_.host_dir.empty())
             options_.host_dir = std::filesystem::path(host_folder_of(options_.module_path)).lexically_normal().string();
 #endif
         for (std::size_t i = 0; i < files.size(); ++i) {
+            script_folder_ = folders[i];
 #if !defined(_WIN32)
             platform::sim::set_host_folder(options_.host_dir);
 #endif
             if (i == 0) out_ << "host folder: " << used_host_folder() << "\n";
             begin_sound_run();
-            host_ = std::make_unique<Host>();
             std::string error;
+            if (!mixdown_ok(error)) throw ScriptError(error);
+            host_ = std::make_unique<Host>();
             if (!host_->load(options_.module_path, error)) throw ScriptError(error);
             out_ << "== " << base_name(files[i]) << "\n";
-            for (const Line& line : scripts[i]) execute(line);
+            for (const Line& line : scripts[i]) {
+                execute(line);
+                if (!mixdown_ok(error)) throw ScriptError(error);
+            }
             host_->unload();
         }
     } catch (const ScriptError& e) {
         out_.flush();
-        err_ << "panelhost: " << e.what() << "\n";
+        err_ << "panelhost: " << printable(e.what()) << "\n";
         return 2;
     }
     if (std::string error; !finish_sound_run(error)) {

@@ -26,8 +26,12 @@ struct ScriptError : std::runtime_error {
 
 struct RunOptions {
     std::string module_path;
-    std::string host_dir;  // empty: leave the platform's host folder as it is
+    std::string host_dir;      // empty: leave the platform's host folder as it is
+    uint64_t frame_limit = 0;  // frames a run may take in all (0: no limit); beyond it is a script error
 };
+
+// The most frames or seconds one `frame N` or `second N` line may ask for.
+inline constexpr int64_t kMaxSteps = 100'000'000;
 
 class Runner;
 
@@ -36,11 +40,17 @@ class Command {
   public:
     Command(Runner& runner, const std::vector<Arg>& args) : runner_(runner), args_(args) {}
     Host& host();
+    Runner& runner() { return runner_; }
     std::size_t size() const { return args_.size(); }
     const std::string& arg(std::size_t i) const;
-    const Arg& raw(std::size_t i) const { return args_.at(i); }
-    double number(std::size_t i) const;
-    uint32_t word(std::size_t i) const;  // a number that must be a whole 32-bit value
+    const Arg& raw(std::size_t i) const;
+    // Numbers are read strictly (see parse_number); each reader fails with the argument named.
+    double number(std::size_t i) const;                            // any finite number
+    double number(std::size_t i, double lo, double hi) const;      // a finite number in [lo, hi]
+    int64_t integer(std::size_t i, int64_t lo, int64_t hi) const;  // a whole number in [lo, hi]
+    uint32_t word(
+        std::size_t i) const;  // a whole 32-bit value: -2147483648 to 4294967295, negatives as two's complement
+    double value(std::size_t i) const;  // a token value: a finite number, or nan, inf, -inf
     Placement& gauge(std::size_t i) const;
     uint32_t window(std::size_t i) const;
     uint32_t button(std::size_t i) const;
@@ -85,6 +95,10 @@ class Runner {
 
     Host& host() { return *host_; }
     const RunOptions& options() const { return options_; }
+    // The folder of the scenario file running now (absolute), for files a scenario names.
+    const std::string& script_folder() const { return script_folder_; }
+    // Counts `n` frames against the run's limit; false once it would be passed.
+    bool take_frames(uint64_t n);
 
   private:
     struct Line {
@@ -106,14 +120,21 @@ class Runner {
     std::map<std::string, CommandDef> expects_;
     std::unique_ptr<Host> host_;
     int passed_ = 0, failed_ = 0, skipped_ = 0;
+    uint64_t frames_taken_ = 0;
+    std::string script_folder_;
 };
 
-// Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes); a `#` that
-// begins a word starts a comment (inside a word it is part of it: GAUGE#2).
+// Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes, HH two hex digits);
+// a `#` that begins a word starts a comment (inside a word it is part of it: GAUGE#2).
 std::vector<Arg> split_line(const std::string& line);
 
-// Decimal, 0x hex, or floating point; nullopt for anything else.
+// Decimal (an optional sign, digits with an optional fraction and exponent) or 0x hexadecimal (1 to 16
+// digits, no sign); nullopt for anything else, and for a decimal that is out of the double range either
+// way (1e999, 1e-999) rather than read as infinity or 0.
 std::optional<double> parse_number(const std::string& text);
+
+// The text with control bytes written as \xHH, for messages and transcripts.
+std::string printable(const std::string& text);
 
 // The commands every host has (defined in scenario_commands.cpp).
 void add_core_commands(Runner& runner);

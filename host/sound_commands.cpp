@@ -3,6 +3,7 @@
 //   expect sound NAME playing|stopped   the playback buffer loaded by NAME is (not) sounding now
 //   expect sound NAME played N          play calls on it since the previous check of NAME
 //   expect sounds N                     playback buffers alive now
+//   expect sound objects D B            sound devices and buffers of both layers alive now
 //   expect box N                        message boxes shown so far; each is listed with owner, caption,
 //                                       flags and text
 //
@@ -14,7 +15,10 @@
 // one file.
 #include "host/sound_commands.h"
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -38,6 +42,7 @@ struct SoundOptions {
     std::string wav_path;
     bool no_device = false;
     std::vector<std::string> removed;
+    std::vector<std::pair<std::string, std::string>> replaced;  // sound-folder file name, file read instead
 };
 
 // As given on the command line, and as in force now (scenario lines change these for one file).
@@ -46,13 +51,14 @@ SoundOptions g_options;
 
 void apply_options() {
 #if defined(_WIN32)
-    win32::set_conditions(g_options.no_device, g_options.removed);
+    win32::set_conditions(g_options.no_device, g_options.removed, g_options.replaced);
 #else
     platform::sim::set_sound_device_present(!g_options.no_device);
     for (const std::string& name : g_options.removed) {
         platform::sim::remove_resource(name);
         platform::sim::remove_file(name);
     }
+    for (const auto& [name, path] : g_options.replaced) platform::sim::replace_file(name, path);
 #endif
 }
 
@@ -62,8 +68,11 @@ struct PlaySeen {
     uint32_t calls = 0;
 };
 std::map<std::string, PlaySeen> g_played;
+[[maybe_unused]] bool g_mix_started = false;  // the --wav file could be made (simulated platform)
 
 constexpr const char* kMainModule = "sl240pnl";
+// The most buffers one sound is loaded into (the four static buffers), with room to spare.
+constexpr double kMaxCopies = 64;
 
 std::string box_line(std::size_t n, uintptr_t owner, uintptr_t main_window, const std::string& caption, uint32_t flags,
                      const std::string& text) {
@@ -154,15 +163,14 @@ bool known_samples(Command& c, const std::string& name, std::vector<unsigned cha
     if (hash != std::string::npos) {
         resource = name.substr(0, hash);
         const std::optional<double> k = parse_number(name.substr(hash + 1));
-        if (!k || *k < 1 || *k != static_cast<double>(static_cast<std::size_t>(*k))) c.fail("bad sound " + name);
+        if (!k || *k < 1 || *k > kMaxCopies || *k != std::trunc(*k)) c.fail("bad sound " + quote(name));
         nth = static_cast<std::size_t>(*k) - 1;
     }
+    std::string file = sound_folder() + name;
+    for (const auto& [replaced, path] : g_options.replaced)
+        if (replaced == name) file = path;
     std::vector<unsigned char> wave;
-    if (!resource_bytes(resource, wave)) {
-        std::ifstream in(sound_folder() + name, std::ios::binary);
-        if (!in) c.fail("unknown sound \"" + name + "\"");
-        wave.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (!resource_bytes(resource, wave) && !read_regular_file(file, wave)) c.fail("unknown sound " + quote(name));
     return data_chunk(wave, samples);
 }
 
@@ -178,8 +186,28 @@ std::optional<Observed> playback_buffer(Command& c, const std::string& name) {
     return std::nullopt;
 }
 
+// `expect sound objects DEVICES BUFFERS`: every sound device and buffer alive now, of both layers.
+void expect_sound_objects(Command& c) {
+    if (c.size() != 3) c.fail("expect sound objects DEVICES BUFFERS");
+    const auto devices = static_cast<std::size_t>(c.integer(1, 0, INT32_MAX));
+    const auto buffers = static_cast<std::size_t>(c.integer(2, 0, INT32_MAX));
+#if defined(_WIN32)
+    const std::size_t live_devices = win32::live_devices();
+    const std::size_t live_buffers = win32::recorded_buffers().size();
+#else
+    const std::size_t live_devices = platform::sim::live_sound_devices();
+    const std::size_t live_buffers = platform::sim::sound_buffers().size();
+#endif
+    auto text = [](std::size_t d, std::size_t b) {
+        return std::to_string(d) + " devices, " + std::to_string(b) + " buffers";
+    };
+    c.check(live_devices == devices && live_buffers == buffers, text(devices, buffers),
+            text(live_devices, live_buffers));
+}
+
 void expect_sound(Command& c) {
     const std::string& name = c.arg(0);
+    if (name == "objects" && !c.raw(0).quoted) return expect_sound_objects(c);
     const std::string& what = c.arg(1);
     const auto buffer = playback_buffer(c, name);
     if (what == "playing" || what == "stopped") {
@@ -189,7 +217,7 @@ void expect_sound(Command& c) {
         return;
     }
     if (what != "played" || c.size() != 3) c.fail("expect sound NAME playing|stopped|played N");
-    const uint32_t want = c.word(2);
+    const uint32_t want = static_cast<uint32_t>(c.integer(2, 0, UINT32_MAX));
     PlaySeen& last = g_played[name];
     uint32_t calls = 0;
     if (buffer) {
@@ -203,7 +231,7 @@ void expect_sound(Command& c) {
 #if !defined(_WIN32)
 
 void expect_box(Command& c) {
-    const uint32_t want = c.word(0);
+    const uint32_t want = static_cast<uint32_t>(c.integer(0, 0, UINT32_MAX));
     const auto& boxes = platform::sim::message_boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         c.more_lines(box_line(i + 1, boxes[i].owner, platform::sim::main_window_handle(), boxes[i].caption,
@@ -214,7 +242,7 @@ void expect_box(Command& c) {
 #else
 
 void expect_box(Command& c) {
-    const uint32_t want = c.word(0);
+    const uint32_t want = static_cast<uint32_t>(c.integer(0, 0, UINT32_MAX));
     const auto& boxes = win32::message_boxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         c.more_lines(box_line(i + 1, boxes[i].owner, win32::main_window_handle(), boxes[i].caption, boxes[i].flags,
@@ -224,8 +252,9 @@ void expect_box(Command& c) {
 
 #endif
 
-// `sound device none|present`, `sound remove NAME`: the machine changes under the module. A device change
-// takes effect at the next module load (`reload`); a removed sound is missing from the next set-up on.
+// `sound device none|present`, `sound remove NAME`, `sound replace NAME FILE`: the machine changes under the
+// module. A device change takes effect at the next module load (`reload`); a removed sound is missing, and a
+// replaced one reads as FILE (relative to the scenario's folder), from the next set-up on.
 void sound_command(Command& c) {
     const std::string& what = c.arg(0);
     if (what == "device" && c.size() == 2 && (c.arg(1) == "none" || c.arg(1) == "present")) {
@@ -236,14 +265,24 @@ void sound_command(Command& c) {
         g_options.removed.push_back(c.arg(1));
         apply_options();
         c.result("removed " + quote(c.arg(1)));
+    } else if (what == "replace" && c.size() == 3) {
+        if (!c.raw(1).quoted && c.arg(1).find_first_of("/\\") != std::string::npos)
+            c.fail("sound replace takes a file name of the sound folder");
+        std::string path = c.arg(2);
+        if (!std::filesystem::path(path).is_absolute()) path = c.runner().script_folder() + "/" + path;
+        std::vector<unsigned char> bytes;
+        if (!read_regular_file(path, bytes)) c.fail("cannot read " + quote(c.arg(2)));
+        g_options.replaced.push_back({c.arg(1), path});
+        apply_options();
+        c.result("replaced " + quote(c.arg(1)) + " with " + quote(c.arg(2)));
     } else {
-        c.fail("sound device none|present, or sound remove NAME");
+        c.fail("sound device none|present, sound remove NAME, or sound replace NAME FILE");
     }
 }
 
 // `expect sounds N`: the buffers of the playback device alive now.
 void expect_sounds(Command& c) {
-    const uint32_t want = c.word(0);
+    const uint32_t want = static_cast<uint32_t>(c.integer(0, 0, UINT32_MAX));
     const std::size_t seen = playback_buffers().size();
     c.check(seen == want, std::to_string(want), std::to_string(seen));
 }
@@ -252,7 +291,7 @@ void expect_sounds(Command& c) {
 
 void add_sound_commands(Runner& r) {
     r.add_expect("sounds", {1, 1, expect_sounds});
-    r.add_command("sound", {2, 2, sound_command});
+    r.add_command("sound", {2, 3, sound_command});
     r.add_expect("sound", {2, 3, expect_sound});
     r.add_expect("box", {1, 1, expect_box});
 }
@@ -276,6 +315,7 @@ void begin_sound_run() {
     g_played.clear();
     g_options.no_device = g_cli_options.no_device;
     g_options.removed = g_cli_options.removed;
+    g_options.replaced.clear();
 #if defined(_WIN32)
     win32::begin_run();
 #else
@@ -286,11 +326,30 @@ void begin_sound_run() {
 #endif
     apply_options();
 #if !defined(_WIN32)
-    // One mix-down records every file of the run.
+    // One mix-down records every file of the run, streamed to the file as it plays.
     static bool mixing = false;
-    if (!g_options.wav_path.empty() && !mixing) platform::sim::start_mixdown();
+    if (!g_options.wav_path.empty() && !mixing) g_mix_started = platform::sim::start_mixdown(g_options.wav_path);
     mixing = !g_options.wav_path.empty();
 #endif
+}
+
+bool mixdown_ok(std::string& error) {
+#if !defined(_WIN32)
+    if (g_options.wav_path.empty()) return true;
+    if (!g_mix_started) {
+        error = "cannot write " + g_options.wav_path;
+        return false;
+    }
+    if (platform::sim::mixdown_full()) {
+        platform::sim::finish_mixdown();
+        error = "--wav: the mix-down reached the WAV format's size limit (4 GiB, about 27 simulated hours); " +
+                g_options.wav_path + " holds what played until then";
+        return false;
+    }
+#else
+    (void)error;
+#endif
+    return true;
 }
 
 bool finish_sound_run(std::string& error) {
@@ -299,7 +358,7 @@ bool finish_sound_run(std::string& error) {
     error = "--wav needs the simulated sound device";
     return false;
 #else
-    if (platform::sim::write_mixdown(g_options.wav_path)) return true;
+    if (platform::sim::finish_mixdown()) return true;
     error = "cannot write " + g_options.wav_path;
     return false;
 #endif

@@ -20,6 +20,9 @@ bool take_sound_option(const std::vector<std::string>& args, std::size_t& i, std
 // and once after the last (writes the --wav mix-down).
 void begin_sound_run();
 bool finish_sound_run(std::string& error);
+// False, with the reason, once the --wav mix-down cannot go on: its file could not be made, or it reached
+// the format's size limit.
+bool mixdown_ok(std::string& error);
 
 // Simulated time passing for the sound device: a frame is 1/18 of a second.
 inline constexpr double kFrameSeconds = 1.0 / 18.0;

@@ -1,5 +1,7 @@
 #include "host/tokens.h"
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace host {
@@ -35,10 +37,17 @@ double Tokens::get(uint32_t id) const {
 
 void Tokens::set(uint32_t id, double value) { values_[id] = value; }
 
+int32_t int32_token(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= -2147483648.0) return INT32_MIN;
+    if (v >= 2147483647.0) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
 void Tokens::lookup(panel::ModuleVar& var) const {
     const double v = get(var.id);
     if (token_kind(var.id) == TokenKind::kInt32) {
-        const int32_t i = static_cast<int32_t>(v);
+        const int32_t i = int32_token(v);
         std::memset(&var.value, 0, sizeof var.value);
         std::memcpy(&var.value, &i, sizeof i);
     } else {

@@ -16,6 +16,9 @@ enum class TokenKind {
 
 TokenKind token_kind(uint32_t id);
 
+// A value as an integer token holds it: the whole part, saturated at the 32-bit limits; NaN reads as 0.
+int32_t int32_token(double v);
+
 // Host clock tokens.
 inline constexpr uint32_t kClockHour = 3;
 inline constexpr uint32_t kClockMinute = 4;

@@ -19,23 +19,37 @@ std::vector<RecordedBox> g_boxes;
 HWND g_main_window = nullptr;
 void* g_module = nullptr;
 bool g_no_device = false;
-std::vector<std::string> g_removed;  // upper case
+std::vector<std::string> g_removed;                           // upper case
+std::vector<std::pair<std::string, std::string>> g_replaced;  // upper-case file name, file opened instead
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-// A path whose file name was removed with --remove-sound.
-bool removed_path(const char* path) {
-    if (path == nullptr) return false;
+std::string file_name_of(const char* path) {
     const char* name = path;
     for (const char* p = path; *p != '\0'; ++p)
         if (*p == '\\' || *p == '/') name = p + 1;
-    const std::string wanted = upper(name);
+    return upper(name);
+}
+
+// A path whose file name was removed with --remove-sound.
+bool removed_path(const char* path) {
+    if (path == nullptr) return false;
+    const std::string wanted = file_name_of(path);
     for (const std::string& r : g_removed)
         if (r == wanted) return true;
     return false;
+}
+
+// The file opened for `path`: a replacement, or the path itself.
+const char* opened_path(const char* path) {
+    if (path == nullptr) return path;
+    const std::string wanted = file_name_of(path);
+    for (const auto& [name, replacement] : g_replaced)
+        if (name == wanted) return replacement.c_str();
+    return path;
 }
 
 int WINAPI record_box(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
@@ -77,7 +91,7 @@ HANDLE WINAPI create_file_unless_removed(LPCSTR path, DWORD access, DWORD share,
         SetLastError(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    return CreateFileA(path, access, share, security, disposition, attributes, templ);
+    return CreateFileA(opened_path(path), access, share, security, disposition, attributes, templ);
 }
 
 HMMIO WINAPI mmio_open_unless_removed(LPSTR path, LPMMIOINFO info, DWORD flags) {
@@ -85,7 +99,7 @@ HMMIO WINAPI mmio_open_unless_removed(LPSTR path, LPMMIOINFO info, DWORD flags) 
         if (info != nullptr) info->wErrorRet = MMIOERR_FILENOTFOUND;
         return nullptr;
     }
-    return mmioOpenA(path, info, flags);
+    return mmioOpenA(const_cast<LPSTR>(opened_path(path)), info, flags);
 }
 
 struct Redirect {
@@ -142,10 +156,13 @@ void begin_run() {
     }
 }
 
-void set_conditions(bool no_sound_device, const std::vector<std::string>& removed_sounds) {
+void set_conditions(bool no_sound_device, const std::vector<std::string>& removed_sounds,
+                    const std::vector<std::pair<std::string, std::string>>& replaced_sounds) {
     g_no_device = no_sound_device;
     g_removed.clear();
     for (const std::string& r : removed_sounds) g_removed.push_back(upper(r));
+    g_replaced.clear();
+    for (const auto& [name, path] : replaced_sounds) g_replaced.push_back({upper(name), path});
 }
 
 void patch_module(void* module) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host::win32 {
@@ -20,7 +21,9 @@ struct RecordedBox {
 // own (as the simulator's is).
 void begin_run();
 // What the machine lacks: the sound device (from the next module load on), sounds that were never shipped.
-void set_conditions(bool no_sound_device, const std::vector<std::string>& removed_sounds);
+// Replaced sounds: a file name of the sound folder and the file opened instead.
+void set_conditions(bool no_sound_device, const std::vector<std::string>& removed_sounds,
+                    const std::vector<std::pair<std::string, std::string>>& replaced_sounds);
 // Redirects the loaded module's imports (its import address table).
 void patch_module(void* module);
 

@@ -27,6 +27,7 @@ struct Record {
 };
 
 uint64_t g_next_serial = 1;
+std::size_t g_live_devices = 0;
 std::map<const void*, Record> g_records;  // by proxy
 
 class BufferProxy final : public IDirectSoundBuffer {
@@ -114,7 +115,7 @@ class BufferProxy final : public IDirectSoundBuffer {
 // Both device interfaces begin with the same methods; the version-8 one adds VerifyCertification.
 class DeviceProxy final : public IDirectSound8 {
   public:
-    DeviceProxy(IDirectSound* real, bool version8) : real_(real), version8_(version8) {}
+    DeviceProxy(IDirectSound* real, bool version8) : real_(real), version8_(version8) { ++g_live_devices; }
 
     STDMETHOD_(HRESULT, QueryInterface)(REFIID riid, void** out) override { return real_->QueryInterface(riid, out); }
     STDMETHOD_(ULONG, AddRef)() override {
@@ -150,7 +151,7 @@ class DeviceProxy final : public IDirectSound8 {
     }
 
   private:
-    ~DeviceProxy() = default;
+    ~DeviceProxy() { --g_live_devices; }
     IDirectSound* real_;
     bool version8_;
     ULONG refs_ = 1;
@@ -183,6 +184,8 @@ std::vector<ObservedBuffer> recorded_buffers() {
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.serial < b.serial; });
     return out;
 }
+
+std::size_t live_devices() { return g_live_devices; }
 
 void advance_recorded_clock(double seconds) {
     for (auto& [proxy, r] : g_records) {

@@ -3,6 +3,7 @@
 // device keeps - each buffer's samples, volume, play calls, and whether it sounds on the host's clock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ObservedBuffer {
 
 // Live buffers, in creation order.
 std::vector<ObservedBuffer> recorded_buffers();
+// Devices of either version not yet released.
+std::size_t live_devices();
 // The host's clock moves on: playing buffers advance, one-shot buffers that reach their end stop.
 void advance_recorded_clock(double seconds);
 // Forgets nothing the module still holds; called between scenario files.

@@ -44,11 +44,21 @@ void show_warning() {
                           platform::kBoxOk | platform::kBoxExclamation);
 }
 
+// What the check layer still holds: a set-up without a pre-kill before it (KEY placed twice), or a stopped
+// layer, whose pre-kill releases nothing.
+void discard_check_layer() {
+    for (platform::SoundBuffer& slot : state::CheckBuffers) discard_check_object(slot);
+    discard_check_object(state::CheckDevice);
+}
+
 }  // namespace
 
 const char* playback_name(Sound sound) { return kPlaybackNames[static_cast<std::size_t>(sound)]; }
 
 void load_all_sounds(platform::Instance module) {
+    // Each set-up starts from nothing, so set-ups, kills and failures in any order never hold more than
+    // one set-up's sound objects.
+    discard_check_layer();
     state::ModuleInstance = module;
     state::HostMainWindow = find_host_main_window();
     state::SoundCheckOk = create_check_device(state::HostMainWindow, state::CheckDevice);
@@ -83,7 +93,10 @@ void release_all_sounds() {
     release_check_object(state::CheckDevice);
 }
 
-void release_playback_sounds() { release_playback_layer(); }
+void release_playback_sounds() {
+    release_playback_layer();
+    discard_check_layer();
+}
 
 bool loaded(Sound sound) { return buffer_of(sound) != nullptr; }
 

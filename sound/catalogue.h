@@ -51,7 +51,7 @@ inline constexpr const char* kWarningText =
 // The KEY gauge's set-up (with the module instance the host gave) and pre-kill.
 void load_all_sounds(platform::Instance module);
 void release_all_sounds();
-// When the module unloads: the playback buffers and their device.
+// When the module unloads: the playback buffers and their device, and whatever a stopped check layer kept.
 void release_playback_sounds();
 
 bool loaded(Sound sound);

@@ -160,6 +160,16 @@ void release_check_object(SoundDevice& slot) {
     slot = nullptr;
 }
 
+void discard_check_object(SoundBuffer& slot) {
+    if (slot != nullptr) release_sound_buffer(slot);
+    slot = nullptr;
+}
+
+void discard_check_object(SoundDevice& slot) {
+    if (slot != nullptr) release_sound_device(slot);
+    slot = nullptr;
+}
+
 // ---- playback layer ----
 
 uint32_t create_playback_device(Instance module) {

@@ -28,6 +28,10 @@ uint32_t load_check_sound(platform::SoundDevice device, platform::SoundBuffer& s
 // Releases and empties the slot, unless the layer has stopped.
 void release_check_object(platform::SoundBuffer& slot);
 void release_check_object(platform::SoundDevice& slot);
+// Releases and empties the slot whether or not the layer has stopped: for objects no set-up or pre-kill
+// would release any more (an earlier set-up's, or a stopped layer's at module shut-down).
+void discard_check_object(platform::SoundBuffer& slot);
+void discard_check_object(platform::SoundDevice& slot);
 
 // ---- playback layer ----
 

@@ -171,14 +171,20 @@ void xpndr_show_lamp(GaugeHeader* gauge, uint32_t lamp_element) {
 
 namespace {
 
-uint32_t code_of(IconElement* e) { return static_cast<uint32_t>(token_int(e->source)); }
+// A packed digit as the strip's picture index. A token that is not a packed code (a negative or huge value,
+// a nibble of 8 or more on an octal strip) would name a picture past the strip's end: the last one is shown.
+double shown_digit(IconElement* e, int place) {
+    const uint32_t digit = code_digit(static_cast<uint32_t>(token_int(e->source)), place);
+    const uint32_t last = e->image_count > 0 ? e->image_count - 1 : 0;
+    return digit < last ? digit : last;
+}
 
 }  // namespace
 
-double PANEL_CALL code_thousands(IconElement* e) { return code_digit(code_of(e), 3); }
-double PANEL_CALL code_hundreds(IconElement* e) { return code_digit(code_of(e), 2); }
-double PANEL_CALL code_tens(IconElement* e) { return code_digit(code_of(e), 1); }
-double PANEL_CALL code_units(IconElement* e) { return code_digit(code_of(e), 0); }
+double PANEL_CALL code_thousands(IconElement* e) { return shown_digit(e, 3); }
+double PANEL_CALL code_hundreds(IconElement* e) { return shown_digit(e, 2); }
+double PANEL_CALL code_tens(IconElement* e) { return shown_digit(e, 1); }
+double PANEL_CALL code_units(IconElement* e) { return shown_digit(e, 0); }
 double PANEL_CALL xpndr_selector_image(IconElement*) { return state::XpndrMode; }
 
 }  // namespace panel::avionics

@@ -13,6 +13,7 @@
 // sound-check layer.
 #include "framework/catalogue.h"
 #include "framework/gauge.h"
+#include "gauges/controls/starter.h"
 #include "platform/platform.h"
 #include "sound/catalogue.h"
 #include "state/state.h"
@@ -64,9 +65,7 @@ void turn_right() {
         token_is_one(state::KeyClearCallVar) && state::StarterClearDone == 0 && state::StarterClearPending == 0) {
         sound::play_once(sound::Sound::kClear);
         state::StarterClearPending = 1;
-        uint32_t second = static_cast<uint32_t>(state::KeyClockSecondVar.value + kClearPauseSeconds);
-        if (second > 59) second -= 60;
-        state::StarterClearSecond = second;
+        state::StarterClearSecond = controls::clear_pause_end(state::KeyClockSecondVar.value, kClearPauseSeconds);
     }
     if (state::StarterClearPending == 1) return;
     services().trigger_key_event(kMagnetoRight, 0);

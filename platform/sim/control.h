@@ -73,6 +73,11 @@ void remove_resource(const std::string& name);
 bool shipped_resource(const std::string& module_name, const std::string& name, Bytes& out);
 // Makes every file of this name (any folder, case ignored) missing, as if it had never been installed.
 void remove_file(const std::string& file_name);
+// Every file of this name (any folder, case ignored) reads as the Linux file `linux_path` instead.
+void replace_file(const std::string& file_name, const std::string& linux_path);
+
+// Every read of a file by the module: resources, profile strings and key states are not counted.
+uint64_t file_calls();
 
 // ---- sound device ----
 
@@ -104,7 +109,13 @@ std::size_t live_sound_devices();
 void advance_sound_clock(double seconds);
 
 // Mixes everything that plays from now on into 22050 Hz 16-bit mono and writes it as a WAV file.
-void start_mixdown();
-bool write_mixdown(const std::string& linux_path);
+// The samples stream to the file as they are mixed. The format's 32-bit sizes allow a little under 4 GiB of
+// samples (about 27 hours); at `max_sample_bytes` (that limit unless given) mixing stops and
+// mixdown_full() says so. False when the file cannot be made.
+inline constexpr uint64_t kMaxMixdownBytes = 0xFFFFFFFFull - 36 - 1;
+bool start_mixdown(const std::string& linux_path, uint64_t max_sample_bytes = kMaxMixdownBytes);
+bool mixdown_full();
+// Writes the sizes into the header and closes the file; false if any write failed.
+bool finish_mixdown();
 
 }  // namespace platform::sim

@@ -1,9 +1,12 @@
 // Module resources, mapped files, global memory and the multimedia file reader of the simulated machine.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,32 @@
 #include "platform/sim/machine.h"
 
 namespace platform::sim {
+// Reads a whole file the way opening and reading it fails on Windows: false, never an exception, for a
+// missing file, a folder or anything else that is not a regular file, an unreadable one, a symlink loop, a
+// read error, or a file whose size changes while it is read.
+bool read_linux_file(const std::string& path, std::vector<unsigned char>& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
+    if (ok) {
+        out.assign(static_cast<std::size_t>(st.st_size), 0);
+        std::size_t got = 0;
+        while (ok && got < out.size()) {
+            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) got += static_cast<std::size_t>(n);
+        }
+        // Grown since fstat: not the file that was opened.
+        unsigned char extra = 0;
+        if (ok && ::read(fd, &extra, 1) != 0) ok = false;
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
+}
+
 namespace {
 
 std::string upper(const std::string& s) {
@@ -21,12 +50,12 @@ std::string upper(const std::string& s) {
 }
 
 bool read_file(const std::string& windows_path, std::vector<unsigned char>& out) {
-    const std::string path = to_linux_path(windows_path);
-    if (machine().removed_files.count(upper(path.substr(path.find_last_of('/') + 1))) != 0) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    ++machine().file_calls;
+    std::string path = to_linux_path(windows_path);
+    const std::string name = upper(path.substr(path.find_last_of('/') + 1));
+    if (machine().removed_files.count(name) != 0) return false;
+    if (auto it = machine().replaced_files.find(name); it != machine().replaced_files.end()) path = it->second;
+    return read_linux_file(path, out);
 }
 
 const ModuleResources* module_of(Instance instance) {
@@ -72,6 +101,12 @@ bool shipped_resource(const std::string& module_name, const std::string& name, B
 }
 
 void remove_file(const std::string& file_name) { machine().removed_files.insert(upper(file_name)); }
+
+void replace_file(const std::string& file_name, const std::string& linux_path) {
+    machine().replaced_files[upper(file_name)] = linux_path;
+}
+
+uint64_t file_calls() { return machine().file_calls; }
 
 }  // namespace platform::sim
 
@@ -133,8 +168,10 @@ void global_free(GlobalBlock& block) {
 
 }  // namespace platform
 
-// The reader follows the multimedia file reader: a search walks chunk headers from the current position,
-// skips each chunk by its padded length, and stops at the parent's end or where no whole header is left.
+// The reader follows the multimedia file reader as Windows has it: a search inside a parent must start within
+// the parent's data, then walks chunk headers from the current position, skipping each chunk by its padded
+// length, until a whole header is no longer left in the file. The walk does not stop at the parent's end, so
+// a RIFF length shorter than the file hides nothing from it.
 struct platform::RiffFileTag {
     std::vector<unsigned char> owned;
     const unsigned char* data = nullptr;
@@ -170,7 +207,10 @@ RiffFile riff_open_file(const char* path) {
 
 bool riff_descend(RiffFile file, RiffChunk& chunk, const RiffChunk* parent, RiffSearch search) {
     if (file == nullptr) return false;
-    const uint64_t end = parent != nullptr ? uint64_t{parent->data_offset} + parent->size : file->size;
+    if (parent != nullptr &&
+        (file->pos < parent->data_offset || file->pos >= uint64_t{parent->data_offset} + parent->size))
+        return false;
+    const uint64_t end = file->size;
     const uint32_t kRiff = fourcc('R', 'I', 'F', 'F');
     const uint32_t kList = fourcc('L', 'I', 'S', 'T');
     for (uint64_t at = file->pos; at + 8 <= end;) {

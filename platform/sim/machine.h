@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,8 +52,9 @@ struct Machine {
     std::array<bool, 256> keys{};
 
     std::map<std::string, ModuleResources> modules;
-    std::set<std::string> removed_resources;  // upper case
-    std::set<std::string> removed_files;      // upper case file names
+    std::set<std::string> removed_resources;            // upper case
+    std::set<std::string> removed_files;                // upper case file names
+    std::map<std::string, std::string> replaced_files;  // upper case file name -> the Linux file read instead
 
     bool sound_device_present = true;
     bool buffer_creation_fails = false;
@@ -60,14 +62,22 @@ struct Machine {
     std::map<SoundDevice, std::unique_ptr<SimDevice>> devices;
     std::map<SoundBuffer, std::unique_ptr<SimBuffer>> buffers;
     uint64_t next_serial = 1;
+    uint64_t file_calls = 0;  // the module's file and profile calls, over the machine's life
 
     double clock = 0;  // seconds of sound played so far
     bool mixing = false;
     double mix_start = 0;
-    std::vector<float> mix;
+    std::FILE* mix_file = nullptr;  // samples stream here as they are mixed
+    uint64_t mix_bytes = 0;         // sample bytes written so far
+    uint64_t mix_limit = 0;         // the most sample bytes the file may take
+    bool mix_full = false;          // the limit was reached: mixing has stopped
+    bool mix_failed = false;        // a write failed
 };
 
 Machine& machine();
+
+// The whole of a regular Linux file; false, never an exception, for anything that cannot be read whole.
+bool read_linux_file(const std::string& path, std::vector<unsigned char>& out);
 
 inline constexpr uintptr_t kMainWindowHandle = 0x10010;
 inline constexpr int kMixRate = 22050;

@@ -40,7 +40,11 @@ void reset() {
     fresh.clock = m.clock;
     fresh.mixing = m.mixing;
     fresh.mix_start = m.mix_start;
-    fresh.mix = std::move(m.mix);
+    fresh.mix_file = m.mix_file;
+    fresh.mix_bytes = m.mix_bytes;
+    fresh.mix_limit = m.mix_limit;
+    fresh.mix_full = m.mix_full;
+    fresh.mix_failed = m.mix_failed;
     m = std::move(fresh);
 }
 

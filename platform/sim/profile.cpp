@@ -14,6 +14,7 @@
 
 #include "platform/platform.h"
 #include "platform/sim/control.h"
+#include "platform/sim/machine.h"
 
 namespace platform {
 namespace {
@@ -34,12 +35,19 @@ bool same(const std::string& a, const std::string& b) {
 }
 
 std::vector<std::string> read_lines(const std::string& path, bool& exists) {
-    std::ifstream in(path, std::ios::binary);
-    exists = static_cast<bool>(in);
+    ++sim::machine().file_calls;
+    std::vector<unsigned char> bytes;
+    exists = sim::read_linux_file(path, bytes);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n') {
+            line += static_cast<char>(bytes[i]);
+            if (i + 1 < bytes.size()) continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        line.clear();
     }
     return lines;
 }

@@ -80,9 +80,9 @@ void advance_sound_clock(double seconds) {
     if (seconds <= 0) return;
     const auto first = static_cast<long long>(std::llround(m.clock * kMixRate));
     const auto last = static_cast<long long>(std::llround((m.clock + seconds) * kMixRate));
-    const long long mix_origin = static_cast<long long>(std::llround(m.mix_start * kMixRate));
-    if (m.mixing && last - mix_origin > static_cast<long long>(m.mix.size()))
-        m.mix.resize(static_cast<std::size_t>(last - mix_origin), 0.0f);
+    // This stretch of the mix, written out once every buffer has added to it.
+    std::vector<float> mix;
+    if (m.mixing) mix.assign(static_cast<std::size_t>(std::max(0LL, last - first)), 0.0f);
     for (auto& [handle, b] : m.buffers) {
         if (!b->playing) continue;
         const uint32_t frames = frames_of(*b);
@@ -99,8 +99,7 @@ void advance_sound_clock(double seconds) {
                 }
             }
             if (m.mixing)
-                m.mix[static_cast<std::size_t>(i - mix_origin)] +=
-                    gain * frame_value(*b, static_cast<uint32_t>(b->frame));
+                mix[static_cast<std::size_t>(i - first)] += gain * frame_value(*b, static_cast<uint32_t>(b->frame));
             b->frame += step;
         }
         // A one-shot buffer that has just played its last frame is done.
@@ -110,39 +109,81 @@ void advance_sound_clock(double seconds) {
         }
     }
     m.clock += seconds;
-}
-
-void start_mixdown() {
-    Machine& m = machine();
-    m.mixing = true;
-    m.mix_start = m.clock;
-    m.mix.clear();
-}
-
-bool write_mixdown(const std::string& linux_path) {
-    const std::vector<float>& mix = machine().mix;
-    std::ofstream out(linux_path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto data_size = static_cast<uint32_t>(mix.size() * 2);
-    out.write("RIFF", 4);
-    u32(36 + data_size);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kMixRate);
-    u32(kMixRate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(data_size);
+    if (!m.mixing || m.mix_file == nullptr) return;
+    std::vector<int16_t> out;
+    out.reserve(mix.size());
     for (float v : mix) {
-        const float c = std::clamp(v, -1.0f, 1.0f);
-        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0f))));
+        if (m.mix_bytes + 2 * (out.size() + 1) > m.mix_limit) {
+            m.mix_full = true;
+            m.mixing = false;
+            break;
+        }
+        out.push_back(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
     }
-    return static_cast<bool>(out);
+    if (!out.empty() &&
+        (std::fwrite(out.data(), 2, out.size(), m.mix_file) != out.size() || std::fflush(m.mix_file) != 0))
+        m.mix_failed = true;
+    m.mix_bytes += 2 * out.size();
+}
+
+namespace {
+
+void put32(unsigned char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void put16(unsigned char* p, uint16_t v) {
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+// The 44-byte header of 22050 Hz 16-bit mono PCM with `data_size` bytes of samples.
+void wave_header(unsigned char (&h)[44], uint32_t data_size) {
+    std::memcpy(h, "RIFF", 4);
+    put32(h + 4, 36 + data_size);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    put32(h + 16, 16);
+    put16(h + 20, 1);
+    put16(h + 22, 1);
+    put32(h + 24, kMixRate);
+    put32(h + 28, kMixRate * 2);
+    put16(h + 32, 2);
+    put16(h + 34, 16);
+    std::memcpy(h + 36, "data", 4);
+    put32(h + 40, data_size);
+}
+
+}  // namespace
+
+bool start_mixdown(const std::string& linux_path, uint64_t max_sample_bytes) {
+    Machine& m = machine();
+    if (m.mix_file != nullptr) std::fclose(m.mix_file);
+    m.mix_file = std::fopen(linux_path.c_str(), "wb");
+    m.mixing = m.mix_file != nullptr;
+    m.mix_start = m.clock;
+    m.mix_bytes = 0;
+    m.mix_limit = std::min(max_sample_bytes, kMaxMixdownBytes) & ~uint64_t{1};
+    m.mix_full = false;
+    m.mix_failed = false;
+    if (m.mix_file == nullptr) return false;
+    unsigned char header[44];
+    wave_header(header, 0);
+    m.mix_failed = std::fwrite(header, 1, sizeof header, m.mix_file) != sizeof header;
+    return !m.mix_failed;
+}
+
+bool mixdown_full() { return machine().mix_full; }
+
+bool finish_mixdown() {
+    Machine& m = machine();
+    m.mixing = false;
+    if (m.mix_file == nullptr) return false;
+    unsigned char header[44];
+    wave_header(header, static_cast<uint32_t>(m.mix_bytes));
+    bool ok = !m.mix_failed && std::fseek(m.mix_file, 0, SEEK_SET) == 0 &&
+              std::fwrite(header, 1, sizeof header, m.mix_file) == sizeof header;
+    ok = std::fclose(m.mix_file) == 0 && ok;
+    m.mix_file = nullptr;
+    return ok;
 }
 
 }  // namespace platform::sim

@@ -1,13 +1,19 @@
 // The command line and the scenario runner's error paths: exit code 2 with a message naming the problem,
 // and nothing run after it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "host/scenario.h"
+#include "host/tokens.h"
 #include "panelhost_process.h"
 
 namespace {
@@ -24,7 +30,11 @@ TEST(Cli, BadInvocationsExitWithTwoAndSayWhy) {
         {"catalogue --module", "--module needs a path"},
         {"catalogue --module /nonexistent/sl240pnl.so", "cannot load"},
         {"bench --frames many", "bad number of frames"},
+        {"bench --frames -1", "bad number of frames \"-1\""},
+        {"bench --frames 4294967297", "bad number of frames"},
+        {"bench --frames 0", "bad number of frames"},
         {"run /nonexistent.scn", "/nonexistent.scn: file not found"},
+        {"run /tmp", "/tmp: not a file"},
     };
     for (const auto& [args, message] : cases) {
         const Outcome o = run_panelhost(args);
@@ -64,7 +74,10 @@ struct ScriptRun {
 };
 
 ScriptRun run_script(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
+    // A folder of this process's own: the test cases run as parallel processes.
+    const std::string folder = ::testing::TempDir() + "scripts_" + std::to_string(::getpid()) + "/";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + name;
     std::ofstream(path) << text;
     std::ostringstream out, err;
     host::Runner runner({PANEL_MODULE_PATH, ""}, out, err);
@@ -76,7 +89,8 @@ TEST(Scenario, ScriptErrorsStopTheRunWithFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"place 0 CLICK_ATC\nfly 3\nframe\n", "bad.scn:2: unknown command \"fly\""},
         {"place 0 NO_SUCH_GAUGE\nframe\n", "bad.scn:1: unknown gauge \"NO_SUCH_GAUGE\""},
-        {"place 0 CLICK_ATC\nclick CLICK_ATC 1 1 left\nprint CLICK_ATC#2\n", "bad.scn:3: gauge \"CLICK_ATC#2\" is not placed"},
+        {"place 0 CLICK_ATC\nclick CLICK_ATC 1 1 left\nprint CLICK_ATC#2\n",
+         "bad.scn:3: gauge \"CLICK_ATC#2\" is not placed"},
         {"place 7 CLICK_ATC\n", "bad.scn:1: unknown window 7"},
         {"place 0 CLICK_ATC\nframe 1x\n", "bad.scn:2: bad number \"1x\""},
         {"token 5 twelve\n", "bad.scn:1: bad number \"twelve\""},
@@ -94,13 +108,121 @@ TEST(Scenario, ScriptErrorsStopTheRunWithFileAndLine) {
     }
 }
 
+// Every number and text is read strictly, each argument within its own range; what the reader refuses is a
+// script error with file and line, printed as printable text.
+TEST(Scenario, StrictReaderRefusesWhatItCannotReadExactly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"frame -1\n", "bad.scn:1: number \"-1\" out of range 0 to 100000000"},
+        {"second -1\n", "bad.scn:1: number \"-1\" out of range"},
+        {"frame 1.5\n", "bad.scn:1: bad number \"1.5\" (a whole number)"},
+        {"expect events 4294967296\n", "bad.scn:1: bad event \"4294967296\""},
+        {"expect events 0x10063=-1\n", "bad.scn:1: bad event value \"0x10063=-1\""},
+        {"expect events 0x-1\n", "bad.scn:1: bad event \"0x-1\""},
+        {"place 0 KEY\nexpect sound WAV_COMM_STATIC#1e308 playing\n", "bad.scn:2: bad sound \"WAV_COMM_STATIC#1e308\""},
+        {"place 0 KEY\nexpect sound \"\" playing\n", "bad.scn:2: unknown sound \"\""},
+        {"place 0 KEY\nexpect sound . playing\n", "bad.scn:2: unknown sound \".\""},
+        {"place 0 KEY\nexpect sound .. stopped\n", "bad.scn:2: unknown sound \"..\""},
+        {"token 3 1e999\n", "bad.scn:1: bad number \"1e999\""},
+        {"token 3 1e-999\n", "bad.scn:1: bad number \"1e-999\""},
+        {"token 3 infinity\n", "bad.scn:1: bad number \"infinity\""},
+        {"token -1 0\n", "bad.scn:1: number \"-1\" out of range 0 to 4294967295"},
+        {"token 0x1FFFFFFFF 0\n", "bad.scn:1: number \"0x1FFFFFFFF\" out of range"},
+        {"key -1 down\n", "bad.scn:1: number \"-1\" out of range 0 to 255"},
+        {"expect text KEY 0 \"\\x-1\"\n", "bad.scn:1: bad \\x escape"},
+        {"expect text KEY 0 \"\\x 1\"\n", "bad.scn:1: bad \\x escape"},
+        {"expect text KEY 0 \"\\n\"\n", "bad.scn:1: unknown escape \\n"},
+        {"\"expect\" events\n", "bad.scn:1: unknown command \"expect\""},
+        {"expect \"events\"\n", "bad.scn:1: unknown expectation \"events\""},
+        {"fly\x01\x1b[2J\n", "bad.scn:1: unknown command \"fly\\x01\\x1B[2J\""},
+        {"place 0 KEY\nclick KEY 0 0 -1\n", "bad.scn:2: number \"-1\" out of range 0 to 4294967295"},
+    };
+    for (const auto& [text, message] : cases) {
+        const ScriptRun r = run_script("bad.scn", text);
+        EXPECT_EQ(r.code, 2) << text;
+        EXPECT_NE(r.errors.find(message), std::string::npos) << text << " said: " << r.errors;
+        for (char ch : r.errors) EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << text << " said: " << r.errors;
+    }
+}
+
+TEST(Scenario, NumbersDecimalAndHexOnly) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"0", 0.0},
+        {"-2.5", -2.5},
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"1E-3", 0.001},
+        {"0x10", 16.0},
+        {"0XfF", 255.0},
+        {"0xFFFFFFFF", 4294967295.0},
+        {"0x", std::nullopt},
+        {"0x-1", std::nullopt},
+        {"-0x1", std::nullopt},
+        {"0x1g", std::nullopt},
+        {"0x10000000000000000", std::nullopt},
+        {"1e", std::nullopt},
+        {"e5", std::nullopt},
+        {".", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e999", std::nullopt},
+        {"1e-999", std::nullopt},
+        {"--1", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(host::parse_number(text), want) << text;
+}
+
+TEST(Scenario, TokensMayBeNanOrInfinite) {
+    const ScriptRun r = run_script("nan.scn",
+                                   "token 135 nan\nexpect token 135 nan\ntoken 135 inf\nexpect token 135 inf\n"
+                                   "token 135 -inf\nexpect token 135 -inf\nexpect token 135 inf\n"
+                                   "token 132 1e300\nplace 0 KEY\nframe\n");
+    EXPECT_EQ(r.code, 1) << r.errors;
+    EXPECT_NE(r.transcript.find("token 135 = nan"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("7: expect token 135 inf => FAILED at nan.scn:7: expected inf, seen -inf"),
+              std::string::npos)
+        << r.transcript;
+    EXPECT_NE(r.transcript.find("3 passed, 1 failed"), std::string::npos) << r.transcript;
+}
+
+TEST(Scenario, AFolderOrMissingFileIsNotAScript) {
+    const ScriptRun r = run_script("ok.scn", "frame\n");
+    ASSERT_EQ(r.code, 0);
+    std::ostringstream out, err;
+    host::Runner runner({PANEL_MODULE_PATH, ""}, out, err);
+    EXPECT_EQ(runner.run({::testing::TempDir()}), 2);
+    EXPECT_NE(err.str().find("not a file"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str().find("passed"), std::string::npos);
+}
+
+TEST(Tokens, IntegerTokensSaturateAndReadNanAsZero) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::pair<double, int32_t> cases[] = {
+        {3, 3},
+        {-2.9, -2},
+        {2147483647.0, INT32_MAX},
+        {2147483648.0, INT32_MAX},
+        {1e300, INT32_MAX},
+        {kInf, INT32_MAX},
+        {-2147483648.0, INT32_MIN},
+        {-1e300, INT32_MIN},
+        {-kInf, INT32_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [value, want] : cases) EXPECT_EQ(host::int32_token(value), want) << value;
+}
+
 TEST(Scenario, AFailedExpectationNamesFileLineExpectedAndSeen) {
     const ScriptRun r = run_script("fail.scn",
-                             "place 0 CLICK_ATC\n"
-                             "click CLICK_ATC 5 5 left\n"
-                             "expect events 0x1001C=1\n"
-                             "expect events\n"
-                             "expect window 30 open\n");
+                                   "place 0 CLICK_ATC\n"
+                                   "click CLICK_ATC 5 5 left\n"
+                                   "expect events 0x1001C=1\n"
+                                   "expect events\n"
+                                   "expect window 30 open\n");
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.transcript.find("FAILED at fail.scn:3: expected 0x1001C=1, seen 0x1001C=0"), std::string::npos)
         << r.transcript;

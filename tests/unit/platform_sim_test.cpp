@@ -122,4 +122,51 @@ TEST(PlatformSim, KeysWindowsAndBoxes) {
     EXPECT_TRUE(sim::message_boxes().empty());
 }
 
+// Every file call fails as it does on Windows, never by throwing: a missing file, a folder, a symlink loop,
+// a dangling link, an ini that is a folder.
+TEST(PlatformSim, FileCallsFailQuietlyOnWhatIsNotAReadableFile) {
+    sim::reset();
+    const fs::path dir = fs::temp_directory_path() / ("platform_sim_files_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.wav");
+    fs::create_symlink(dir / "loop_a.wav", dir / "loop_b.wav");
+    fs::create_symlink(dir / "loop_b.wav", dir / "loop_a.wav");
+    fs::create_symlink(dir / "gone.wav", dir / "dangling.wav");
+    fs::create_directories(dir / "SL240.ini");
+    for (const char* name : {"missing.wav", "folder.wav", "loop_a.wav", "dangling.wav"}) {
+        SCOPED_TRACE(name);
+        const std::string path = sim::to_windows_path((dir / name).string());
+        platform::MappedFile mapped{};
+        EXPECT_FALSE(platform::map_file(path.c_str(), mapped));
+        EXPECT_EQ(platform::riff_open_file(path.c_str()), nullptr);
+    }
+    const std::string ini = sim::to_windows_path((dir / "SL240.ini").string());
+    char out[16] = {};
+    EXPECT_EQ(platform::read_profile_string("Hobbsmeter", "Hours", "7", out, sizeof out, ini.c_str()), 1u);
+    EXPECT_STREQ(out, "7");
+    EXPECT_FALSE(platform::write_profile_string("Hobbsmeter", "Hours", "8", ini.c_str()));
+    fs::remove_all(dir);
+}
+
+// The chunk search of the multimedia reader: inside a parent it must start within the parent, and then walks
+// on to the end of the file, whatever the RIFF length says.
+TEST(PlatformSim, ChunkSearchStartsInsideTheParentAndWalksToTheFileEnd) {
+    const unsigned char bytes[] = {'R', 'I', 'F', 'F', 12, 0, 0, 0, 'W', 'A', 'V', 'E',  // RIFF length 12: ends at 20
+                                   'a', 'b', 'c', 'd', 2,  0, 0, 0, 1,   2,              // chunk at 12
+                                   'd', 'a', 't', 'a', 2,  0, 0, 0, 3,   4};             // chunk at 22, past the length
+    platform::RiffFile file = platform::riff_open_memory(bytes, sizeof bytes);
+    platform::RiffChunk riff{}, chunk{};
+    riff.form = platform::fourcc('W', 'A', 'V', 'E');
+    ASSERT_TRUE(platform::riff_descend(file, riff, nullptr, platform::RiffSearch::kRiff));
+    chunk.id = platform::fourcc('d', 'a', 't', 'a');
+    ASSERT_TRUE(platform::riff_descend(file, chunk, &riff, platform::RiffSearch::kChunk));
+    EXPECT_EQ(chunk.data_offset, 30u);
+    // From the chunk's own end (22 > 20) a search inside the RIFF chunk finds nothing.
+    platform::RiffChunk again{};
+    again.id = platform::fourcc('d', 'a', 't', 'a');
+    ASSERT_TRUE(platform::riff_ascend(file, chunk));
+    EXPECT_FALSE(platform::riff_descend(file, again, &riff, platform::RiffSearch::kChunk));
+    platform::riff_close(file);
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/sim/control.h"
 #include "sound/catalogue.h"
@@ -90,10 +92,17 @@ TEST(SoundHostKind, Table) {
     const Case cases[] = {
         {"fs2002", 3, "FS98MAIN"},  // only the third character is "2"
         {"CFS2", 4, "MSCFSMAIN"},   // "C" first and "2" fourth: the fourth-character test comes first
-        {"CFS3", 2, "MSCFSMAIN"},     {"Cfs", 2, "MSCFSMAIN"},  {"abc2", 4, "MSCFSMAIN"}, {"fs9", 1, "FS98MAIN"},
-        {"panelhost", 1, "FS98MAIN"}, {"cfs2", 4, "MSCFSMAIN"}, {"cfs", 1, "FS98MAIN"},  // the test is for an
-                                                                                         // upper-case "C"
-        {"", 1, "FS98MAIN"},          {"C", 2, "MSCFSMAIN"},    {"ab2", 3, "FS98MAIN"},
+        {"CFS3", 2, "MSCFSMAIN"},
+        {"Cfs", 2, "MSCFSMAIN"},
+        {"abc2", 4, "MSCFSMAIN"},
+        {"fs9", 1, "FS98MAIN"},
+        {"panelhost", 1, "FS98MAIN"},
+        {"cfs2", 4, "MSCFSMAIN"},
+        {"cfs", 1, "FS98MAIN"},  // the test is for an
+                                 // upper-case "C"
+        {"", 1, "FS98MAIN"},
+        {"C", 2, "MSCFSMAIN"},
+        {"ab2", 3, "FS98MAIN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,6 +361,32 @@ TEST_F(SoundSetUp, OneFileMissingWarnsOnceAndTheRestPlay) {
     EXPECT_EQ(buffers_of(platform::SoundApi::kVersion8).size(), 17u);
 }
 
+TEST_F(SoundSetUp, SetUpsKillsAndFailuresNeverHoldMoreThanOneSetUp) {
+    // Set up three times without a pre-kill (KEY on several windows, or placed again).
+    for (int i = 0; i < 3; ++i) sound::load_all_sounds(module_);
+    EXPECT_EQ(sim::live_sound_devices(), 2u);
+    EXPECT_EQ(sim::sound_buffers().size(), 36u);
+    for (int i = 0; i < 3; ++i) sound::release_all_sounds();
+    EXPECT_EQ(sim::live_sound_devices(), 1u);
+    EXPECT_EQ(buffers_of(platform::SoundApi::kLegacy).size(), 0u);
+
+    // A stopped check layer: its pre-kill releases nothing, but the next set-up lets go of what it held.
+    fs::remove(folder_ / "Sound" / "Skyloft K240" / "SL240_GYRO_DN.WAV");
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        sound::load_all_sounds(module_);
+        sound::release_all_sounds();
+        EXPECT_EQ(sim::live_sound_devices(), 2u);
+        EXPECT_EQ(buffers_of(platform::SoundApi::kLegacy).size(), round == 0 ? 11u : 0u);
+        EXPECT_EQ(buffers_of(platform::SoundApi::kVersion8).size(), 17u);
+    }
+    EXPECT_TRUE(sim::message_boxes().empty());  // decided at the first set-up, when all was there
+    // Shut-down leaves nothing.
+    sound::release_playback_sounds();
+    EXPECT_EQ(sim::live_sound_devices(), 0u);
+    EXPECT_EQ(sim::sound_buffers().size(), 0u);
+}
+
 TEST_F(SoundSetUp, NoDeviceWarnsOnceAndEveryPlaySiteIsSilent) {
     sim::set_sound_device_present(false);
     sound::load_all_sounds(module_);
@@ -375,6 +410,32 @@ TEST_F(SoundSetUp, T300IsLoadedButNothingPlaysIt) {
     EXPECT_TRUE(sound::loaded(sound::Sound::kTone300));
     EXPECT_STREQ(sound::playback_name(sound::Sound::kTone300), "WAV_T300");
     EXPECT_STREQ(sound::playback_name(sound::Sound::kClear), ".\\Sound\\Skyloft K240\\CLEAR.wav");
+}
+
+// The mix-down streams to its file and stops, with a whole file, at its size limit.
+TEST_F(SoundEngine, MixdownStreamsAndStopsAtItsLimit) {
+    const platform::Instance module = register_resources({{"TONE", simple_wave(samples(2000, 200))}});
+    sound::create_playback_device(module);
+    platform::SoundBuffer b = sound::load_playback_sound("TONE");
+    ASSERT_NE(b, nullptr);
+    const std::string path = (folder_ / "mix.wav").string();
+    ASSERT_TRUE(sim::start_mixdown(path, 1000));
+    sound::play(b, true);
+    sim::advance_sound_clock(0.01);  // 221 samples, 442 bytes
+    EXPECT_FALSE(sim::mixdown_full());
+    EXPECT_EQ(fs::file_size(path), 44u + 442u);  // already on disk
+    sim::advance_sound_clock(0.05);
+    EXPECT_TRUE(sim::mixdown_full());
+    EXPECT_TRUE(sim::finish_mixdown());
+    std::ifstream in(path, std::ios::binary);
+    Bytes wave((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(wave.size(), 44u + 1000u);
+    uint32_t riff = 0, data = 0;
+    std::memcpy(&riff, wave.data() + 4, 4);
+    std::memcpy(&data, wave.data() + 40, 4);
+    EXPECT_EQ(riff, 36u + 1000u);
+    EXPECT_EQ(data, 1000u);
+    sound::release_playback_layer();
 }
 
 }  // namespace
