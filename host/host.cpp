@@ -385,6 +385,7 @@ void Host::update_elements(Placement& p) {
             case kIcon: {
                 auto* c = reinterpret_cast<IconElement*>(e);
                 refresh(c->source);
+                r.token = c->source.value;
                 r.value = c->callback != nullptr ? call_module(c->callback, c) : c->source.value;
                 r.image = e->resource_id + static_cast<uint32_t>(int32_token(r.value));
                 break;

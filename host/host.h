@@ -27,6 +27,7 @@ struct ElementReadout {
     std::string text;             // strings only
     std::optional<double> angle;  // needles: where the needle points, degrees clockwise from up
     bool overran = false;         // strings: the module wrote past the element's maximum length
+    double token = 0;             // icons: the element's own token as this update read it
 };
 
 struct Placement {

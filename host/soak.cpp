@@ -264,7 +264,12 @@ class Soak {
                 } else if (r.type == panel::kIcon &&
                            reinterpret_cast<const panel::IconElement*>(p.chain[i])->callback) {
                     const auto* icon = reinterpret_cast<const panel::IconElement*>(p.chain[i]);
-                    if (!(r.value >= 0 && r.value < icon->image_count && r.value == std::trunc(r.value))) {
+                    // An icon that shows its own token as the index hands on whatever the host reports, as an
+                    // icon without a callback does; the soak holds the module to the indexes it computes.
+                    const double token = r.token;
+                    const bool handed_on = r.value == token || (std::isnan(r.value) && std::isnan(token));
+                    if (!handed_on &&
+                        !(r.value >= 0 && r.value < icon->image_count && r.value == std::trunc(r.value))) {
                         problem_ = where + ": icon index " + format_number(r.value) + " of " +
                                    std::to_string(icon->image_count) + " images";
                         return false;

@@ -121,8 +121,14 @@ double PANEL_CALL frequency_text(StringElement* e) {
 
 // Plain functions rather than a template: a template's address is not a constant the sanitizer build
 // can test in the element builders.
-double PANEL_CALL power_image_1(IconElement*) { return state::NavCom1Power; }
-double PANEL_CALL power_image_2(IconElement*) { return state::NavCom2Power; }
+// The lit transfer buttons have one picture and are shown or hidden by the pre-update; only the knob has a
+// picture for each position, so the index stays within the element's own strip.
+double power_image(const IconElement* e, double position) {
+    const double last = e->image_count > 0 ? e->image_count - 1.0 : 0.0;
+    return position < last ? position : last;
+}
+double PANEL_CALL power_image_1(IconElement* e) { return power_image(e, state::NavCom1Power); }
+double PANEL_CALL power_image_2(IconElement* e) { return power_image(e, state::NavCom2Power); }
 
 template <const Kx155* R>
 void PANEL_CALL navcom_callback(GaugeHeader* g, int32_t service, uint32_t) {

@@ -82,7 +82,8 @@ constexpr auto maprg_chain(GaugeHeader* gauge, StringCallback fuel_flow_text, St
         static_image(0x6230).flags(0x4001),
         pointer.token(421).table(kFuelFlowTable).callback(needle_value<fuel_flow_needle>),
         pointer.token(152).table(kMaprgMapTable).callback(needle_value<manifold_pressure_needle>),
-        icon(0x6240).at(50, 52).flags(0x3).callback(trim_wheel),
+        // The trim wheel turns through the same four frames as on TRIM, so the strip holds four pictures.
+        icon(0x6240, 4).at(50, 52).flags(0x3).callback(trim_wheel),
         // Room for "10.00 GPH" and up: eight characters would cut the unit from every two-digit flow.
         readout_text.at(24, 84).box(109, 33, 9).tokens(421).callback(fuel_flow_text),
         readout_text.at(44, 44).box(68, 33, 5).tokens(152).callback(map_pressure_text),
