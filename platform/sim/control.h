@@ -54,13 +54,14 @@ void set_key_down(int virtual_key, bool down);
 
 struct Resource {
     ResourceType type;
-    uint32_t id;       // kWave
+    uint32_t id;       // kWave, kBitmap
     const char* name;  // kRawData
     const unsigned char* data;
     std::size_t size;
 };
 
-// A module image announces its resources when it is loaded and withdraws them when it is unloaded.
+// A module image announces its resources when it is loaded (one call per resource section, each adding
+// to the last) and withdraws them all when it is unloaded.
 // The instance handle stays the same for a module name across reloads.
 uintptr_t register_resources(const std::string& module_name, const Resource* resources, std::size_t count);
 void unregister_resources(const std::string& module_name);

@@ -41,7 +41,9 @@ uintptr_t register_resources(const std::string& module_name, const Resource* res
     Machine& m = machine();
     ModuleResources& mod = m.modules[module_name];
     if (mod.instance == 0) mod.instance = 0x400000 + 0x100000 * m.modules.size();
-    mod.resources.assign(resources, resources + count);
+    // An image may carry several resource sections (sounds, pictures): each adds its own.
+    if (!mod.loaded) mod.resources.clear();
+    mod.resources.insert(mod.resources.end(), resources, resources + count);
     mod.loaded = true;
     return mod.instance;
 }
