@@ -3,6 +3,7 @@
 //   panelhost catalogue [--module PATH]
 //   panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [sound options]
 //   panelhost bench [--frames N] [--module PATH]
+//   panelhost pictures [--module PATH]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "gauges/pending.h"
 #include "host/call.h"
 #include "host/host.h"
+#include "host/pictures.h"
 #include "host/scenario.h"
 #include "host/sound_commands.h"
 
@@ -50,8 +52,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: panelhost catalogue [--module PATH]\n"
     "       panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [--wav FILE] [--no-sound-device]\n"
-    "                               [--remove-sound NAME]\n"
-    "       panelhost bench [--frames N] [--module PATH]\n";
+    "                               [--remove-sound NAME] [--render-dir DIR]\n"
+    "       panelhost bench [--frames N] [--module PATH]\n"
+    "       panelhost pictures [--module PATH]\n";
 
 std::string executable_folder() {
 #if defined(_WIN32)
@@ -116,6 +119,24 @@ int catalogue(const std::string& module_path) {
     return 0;
 }
 
+// Every bitmap the gauges name is in the module, at a size that fits its geometry.
+int pictures(const std::string& module_path) {
+    host::Host h;
+    std::string error;
+    if (!h.load(module_path, error)) {
+        std::cerr << "panelhost: " << error << "\n";
+        return 2;
+    }
+    const host::Module& m = *h.module();
+    const host::PictureReport report = host::check_pictures(
+        m.gauges(),
+        [&m](uint32_t id, const unsigned char*& data, std::size_t& size) { return m.bitmap(id, data, size); });
+    for (const std::string& p : report.problems) std::printf("%s\n", p.c_str());
+    std::printf("%zu gauges name %zu bitmaps: %zu present, %zu problems\n", report.gauges, report.named, report.present,
+                report.problems.size());
+    return report.problems.empty() ? 0 : 1;
+}
+
 int bench(const std::string& module_path, unsigned frames) {
     host::Host h;
     std::string error;
@@ -131,8 +152,7 @@ int bench(const std::string& module_path, unsigned frames) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const double us = std::chrono::duration<double, std::micro>(elapsed).count();
     std::printf("%zu gauges, %u frames: %.2f us per frame, %.3f heap allocations per frame in the module\n",
-                h.placements().size(), frames, us / frames,
-                static_cast<double>(g_module_allocations) / frames);
+                h.placements().size(), frames, us / frames, static_cast<double>(g_module_allocations) / frames);
     return 0;
 }
 
@@ -162,6 +182,8 @@ int main(int argc, char** argv) {
             options.module_path = value("a path");
         } else if (a == "--host-dir") {
             options.host_dir = value("a folder");
+        } else if (a == "--render-dir" && verb == "run") {
+            options.render_dir = value("a folder");
         } else if (a == "--frames" && verb == "bench") {
             const std::string n = value("a number");
             char* end = nullptr;
@@ -190,6 +212,7 @@ int main(int argc, char** argv) {
 
     if (verb == "catalogue") return catalogue(options.module_path);
     if (verb == "bench") return bench(options.module_path, frames);
+    if (verb == "pictures") return pictures(options.module_path);
     if (verb == "run") {
         if (scripts.empty()) {
             std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;

@@ -26,7 +26,8 @@ struct ScriptError : std::runtime_error {
 
 struct RunOptions {
     std::string module_path;
-    std::string host_dir;  // empty: leave the platform's host folder as it is
+    std::string host_dir;    // empty: leave the platform's host folder as it is
+    std::string render_dir;  // a picture of every open window after each frame step; where `render` writes
 };
 
 class Runner;
@@ -98,6 +99,7 @@ class Runner {
     void execute(const Line& line);
     const CommandDef& definition_of(const Line& line, std::size_t& first_arg);
     std::string activity();
+    void render_frame(const Line& line);
 
     RunOptions options_;
     std::ostream& out_;
@@ -106,6 +108,7 @@ class Runner {
     std::map<std::string, CommandDef> expects_;
     std::unique_ptr<Host> host_;
     int passed_ = 0, failed_ = 0, skipped_ = 0;
+    int frames_rendered_ = 0;
 };
 
 // Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes); a `#` that

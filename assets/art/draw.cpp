@@ -19,8 +19,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr const char* kSans = "Liberation Sans";
 
 void colour(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                          alpha);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
 }
 
 void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -130,7 +129,7 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
 
 void readout_windows(cairo_t* cr, const Gauge& g) {
     for (const panel::ElementHeader* e : g.chain) {
-        if (e->type != panel::kString) continue;
+        if (e->type != panel::kString || (e->image_flags & 0x1) != 0) continue;
         const auto* t = reinterpret_cast<const panel::StringElement*>(e);
         cairo_rectangle(cr, e->position.x - 1, e->position.y - 1, t->box.x + 2, t->box.y + 2);
         colour(cr, 0x0C0C0C);
@@ -141,8 +140,8 @@ void readout_windows(cairo_t* cr, const Gauge& g) {
 void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool full) {
     const Gauge* g = gauge_of(p, gauges);
     const Style& s = style_of(p.gauge->name);
-    const bool click_spot = g != nullptr && g->chain.size() == 1 && p.transparent && !g->placeholder &&
-                            g->areas.size() == 1;
+    const bool click_spot =
+        g != nullptr && g->chain.size() == 1 && p.transparent && !g->placeholder && g->areas.size() == 1;
     if (click_spot) {
         // A click area over the panel: only a faint frame, the rest shows what lies beneath.
         colour(cr, 0x808890, 0.9);
@@ -409,7 +408,9 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     const Style& s = style_of(p.gauge->name);
     switch (p.role) {
-        case Role::kFace: face(cr, p, gauges, true); break;
+        case Role::kFace:
+            face(cr, p, gauges, true);
+            break;
         case Role::kPlate: {
             Picture inner = p;
             face(cr, inner, gauges, p.w >= 40 && p.element->position.x == 0 && p.element->position.y == 0);
@@ -424,14 +425,26 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             centred_text(cr, "COVER", p.w / 2.0, p.h / 2.0, std::clamp(p.w / 8.0, 7.0, 16.0));
             break;
         }
-        case Role::kNeedle: needle(cr, p, s); break;
-        case Role::kPointerUp: pointer_up(cr, p, s); break;
-        case Role::kCard: card(cr, p, s); break;
-        case Role::kHorizon: horizon(cr, p); break;
-        case Role::kLamp: lamp(cr, p, 0xF0A020); break;
+        case Role::kNeedle:
+            needle(cr, p, s);
+            break;
+        case Role::kPointerUp:
+            pointer_up(cr, p, s);
+            break;
+        case Role::kCard:
+            card(cr, p, s);
+            break;
+        case Role::kHorizon:
+            horizon(cr, p);
+            break;
+        case Role::kLamp:
+            lamp(cr, p, 0xF0A020);
+            break;
         case Role::kSwitch:
         case Role::kSelector:
-        case Role::kKnob: positions(cr, p, s); break;
+        case Role::kKnob:
+            positions(cr, p, s);
+            break;
         case Role::kSlider:
             colour(cr, 0xF08020);
             cairo_rectangle(cr, 0, p.h / 2.0 - 1.5, p.w, 3);
@@ -440,7 +453,9 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             cairo_fill(cr);
             break;
         case Role::kStrip:
-        case Role::kDrum: strip(cr, p, s); break;
+        case Role::kDrum:
+            strip(cr, p, s);
+            break;
     }
     cairo_destroy(cr);
     std::vector<uint8_t> dib = to_dib(surface, p.transparent);

@@ -21,16 +21,16 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {"KING_", &kRadio},     {"COLLINS_", &kRadio}, {"BENDIX_", &kRadio},   {"CESSNA_", &kRadio},
-    {"AP", &kRadio},        {"NAVOMATIC", &kRadio}, {"RADIOMSTR", &kRadio}, {"NAVGPS", &kRadio},
-    {"TACH", &kEngine},     {"VC_TACH", &kEngine}, {"DIGITACH", &kEngine}, {"MAP", &kEngine},
-    {"VC_MAP", &kEngine},   {"EGT", &kEngine},     {"OIL", &kEngine},      {"VC_OIL", &kEngine},
-    {"CHT", &kEngine},      {"VC_CHT", &kEngine},  {"FPRESS", &kEngine},   {"TIT", &kEngine},
-    {"AMPS", &kEngine},     {"VC_AMPS", &kEngine}, {"VACUUM", &kEngine},   {"FUEL", &kEngine},
-    {"LFUEL", &kEngine},    {"RFUEL", &kEngine},   {"VC_LFUEL", &kEngine}, {"VC_RFUEL", &kEngine},
-    {"HOBBS", &kEngine},    {"OAT", &kEngine},     {"Alt", &kFlight},      {"VC_", &kFlight},
-    {"ASI", &kFlight},      {"VSI", &kFlight},     {"TURN", &kFlight},     {"ADI", &kFlight},
-    {"DG", &kFlight},       {"VOR", &kFlight},     {"ADF_IND", &kFlight},  {"CLOCK", &kFlight},
+    {"KING_", &kRadio},    {"COLLINS_", &kRadio},  {"BENDIX_", &kRadio},   {"CESSNA_", &kRadio},
+    {"AP", &kRadio},       {"NAVOMATIC", &kRadio}, {"RADIOMSTR", &kRadio}, {"NAVGPS", &kRadio},
+    {"TACH", &kEngine},    {"VC_TACH", &kEngine},  {"DIGITACH", &kEngine}, {"MAP", &kEngine},
+    {"VC_MAP", &kEngine},  {"EGT", &kEngine},      {"OIL", &kEngine},      {"VC_OIL", &kEngine},
+    {"CHT", &kEngine},     {"VC_CHT", &kEngine},   {"FPRESS", &kEngine},   {"TIT", &kEngine},
+    {"AMPS", &kEngine},    {"VC_AMPS", &kEngine},  {"VACUUM", &kEngine},   {"FUEL", &kEngine},
+    {"LFUEL", &kEngine},   {"RFUEL", &kEngine},    {"VC_LFUEL", &kEngine}, {"VC_RFUEL", &kEngine},
+    {"HOBBS", &kEngine},   {"OAT", &kEngine},      {"Alt", &kFlight},      {"VC_", &kFlight},
+    {"ASI", &kFlight},     {"VSI", &kFlight},      {"TURN", &kFlight},     {"ADI", &kFlight},
+    {"DG", &kFlight},      {"VOR", &kFlight},      {"ADF_IND", &kFlight},  {"CLOCK", &kFlight},
     {"COMPASS", &kFlight},
 };
 

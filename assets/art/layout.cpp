@@ -46,13 +46,17 @@ void background_extent(Gauge& g) {
                     grow(w, h, p.x + e->pivot.x + 1, p.y + e->pivot.y + 1);
                 break;
             }
-            case panel::kSprite: grow(w, h, e->pivot.x + 2, e->pivot.y + 2); break;
+            case panel::kSprite:
+                grow(w, h, e->pivot.x + 2, e->pivot.y + 2);
+                break;
             case panel::kString: {
                 const auto* s = reinterpret_cast<const panel::StringElement*>(e);
                 grow(w, h, p.x + s->box.x, p.y + s->box.y);
                 break;
             }
-            default: grow(w, h, p.x + 8, p.y + 8); break;
+            default:
+                grow(w, h, p.x + 8, p.y + 8);
+                break;
         }
     }
     if (w == 0 || h == 0) {
@@ -151,6 +155,20 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
         w = std::max(w, g.w);
         h = std::max(h, g.h);
     }
+    // So do gauges that share a full-size picture (a dial face or a cover at the origin).
+    std::map<uint32_t, std::pair<int, int>> overlays;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Gauge& g : gauges) {
+            if (g.chain.empty()) continue;
+            auto& [w, h] = backgrounds[g.chain[0]->resource_id];
+            for (std::size_t i = 1; i < g.chain.size(); ++i)
+                if (g.chain[i]->position.x == 0 && g.chain[i]->position.y == 0 && g.chain[i]->type == panel::kIcon) {
+                    auto& [ow, oh] = overlays[g.chain[i]->resource_id];
+                    ow = w = std::max(ow, w);
+                    oh = h = std::max(oh, h);
+                }
+        }
+    }
     for (Gauge& g : gauges)
         if (!g.chain.empty()) std::tie(g.w, g.h) = backgrounds[g.chain[0]->resource_id];
 
@@ -174,7 +192,9 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                 continue;
             }
             switch (e->type) {
-                case panel::kNeedle: needle_picture(g, e, p); break;
+                case panel::kNeedle:
+                    needle_picture(g, e, p);
+                    break;
                 case panel::kSprite:
                     p.role = Role::kCard;
                     role_override(p.id, p.role);

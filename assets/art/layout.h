@@ -24,12 +24,12 @@ enum class Role {
     kHorizon,    // an attitude sphere
     kCover,      // a lid over the whole instrument
     kLamp,
-    kSwitch,     // two positions
-    kSelector,   // three or more positions
-    kKnob,       // eight animation frames
+    kSwitch,    // two positions
+    kSelector,  // three or more positions
+    kKnob,      // eight animation frames
     kSlider,
-    kStrip,      // a moving image sliding through its window
-    kDrum,       // a counter drum: the digits 0-9 and 0 again
+    kStrip,  // a moving image sliding through its window
+    kDrum,   // a counter drum: the digits 0-9 and 0 again
 };
 
 struct Picture {
@@ -50,7 +50,7 @@ struct Gauge {
     std::vector<const panel::ElementHeader*> chain;
     std::vector<Box> areas;  // mouse boxes in background pixels, empty boxes left out
     std::vector<int> cursors;
-    int w = 0, h = 0;        // background size
+    int w = 0, h = 0;  // background size
     bool placeholder = false;
 };
 

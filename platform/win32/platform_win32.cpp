@@ -35,12 +35,14 @@ struct FormatRecord {
     unsigned char extra[sizeof(WaveFormat::extra)];
 };
 
-
 const char* type_name_of(ResourceType type) {
     switch (type) {
-        case ResourceType::kWave: return "WAVE";
-        case ResourceType::kBitmap: return MAKEINTRESOURCEA(2);
-        case ResourceType::kRawData: break;
+        case ResourceType::kWave:
+            return "WAVE";
+        case ResourceType::kBitmap:
+            return MAKEINTRESOURCEA(2);
+        case ResourceType::kRawData:
+            break;
     }
     return MAKEINTRESOURCEA(10);
 }

@@ -67,7 +67,7 @@ ScriptRun run_script(const std::string& name, const std::string& text) {
     const std::string path = ::testing::TempDir() + name;
     std::ofstream(path) << text;
     std::ostringstream out, err;
-    host::Runner runner({PANEL_MODULE_PATH, ""}, out, err);
+    host::Runner runner({PANEL_MODULE_PATH, "", ""}, out, err);
     const int code = runner.run({path});
     return {code, out.str(), err.str()};
 }
