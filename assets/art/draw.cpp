@@ -176,8 +176,10 @@ void needle(cairo_t* cr, const Picture& p, const Style& s) {
         cairo_line_to(cr, px, py);
         cairo_stroke(cr);
     }
+    // A blunt tip, so the last pixel of the needle shows at full brightness.
     cairo_move_to(cr, px, py - 2.5);
-    cairo_line_to(cr, p.w - 0.5, py);
+    cairo_line_to(cr, p.w, py - 1.0);
+    cairo_line_to(cr, p.w, py + 1.0);
     cairo_line_to(cr, px, py + 2.5);
     cairo_close_path(cr);
     cairo_fill(cr);

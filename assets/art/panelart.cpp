@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
         for (const auto& [id, dib] : dibs)
             s << "0x" << hex(id) << " BITMAP \"" << std::filesystem::absolute(bmp_dir).generic_string() << "/"
               << hex(id) << ".bmp\"\n";
+        // windres refuses a script without resources: a module that names no picture yet carries one word.
+        if (dibs.empty()) s << "PANEL_NO_PICTURES RCDATA { 0 }\n";
         ok &= write_if_changed(rc, s.str());
     }
     if (!table.empty()) {
