@@ -57,7 +57,8 @@ foreach(module sl240pnl qn28vx)
   endif()
   add_custom_command(
     OUTPUT ${_outputs}
-    COMMAND ${_tool} ${_geometry_${module}} ${module} --bmp-dir ${_bmp} ${_option}
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp
+            ${_tool} ${_geometry_${module}} ${module} --bmp-dir ${_bmp} ${_option}
     DEPENDS ${_tool_depends}
     COMMENT "Drawing the pictures of ${module}"
     VERBATIM)

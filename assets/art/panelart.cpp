@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
             << "struct PictureSection {\n"
             << "    PictureSection() {\n"
             << "        platform::sim::register_resources(\"" << name << "\", kPictures, "
-            << (dibs.empty() ? "0" : "std::size(kPictures)") << ");\n"
+            << (dibs.empty() ? "0" : "std::size(kPictures)") << ", \"pictures\");\n"
             << "    }\n"
             << "    ~PictureSection() { platform::sim::unregister_resources(\"" << name << "\"); }\n"
             << "    PictureSection(const PictureSection&) = delete;\n"
