@@ -39,7 +39,23 @@ function(panel_module target)
   endif()
 endfunction()
 
+# The gauge definitions are compiled once: into each module and into a build of it without pictures,
+# whose records the picture generator reads (cmake/art.cmake).
+function(panel_parts target)
+  add_library(${target} OBJECT ${ARGN})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${PANEL_WARNINGS})
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT WIN32)
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+endfunction()
+panel_parts(sl240pnl_parts ${PANEL_FRAMEWORK_SOURCES} ${PANEL_GAUGE_SOURCES} ${PANEL_PLATFORM_SOURCES})
+panel_parts(qn28vx_parts ${PANEL_COMPANION_SOURCES})
+
+include(${PROJECT_SOURCE_DIR}/cmake/art.cmake)
+
 panel_module(sl240pnl
-  SOURCES ${PANEL_FRAMEWORK_SOURCES} ${PANEL_GAUGE_SOURCES} ${PANEL_PLATFORM_SOURCES} ${PANEL_RESOURCE_SOURCES}
+  SOURCES $<TARGET_OBJECTS:sl240pnl_parts> ${PANEL_RESOURCE_SOURCES} ${PANEL_ART_SOURCES_sl240pnl}
   LIBS ${PANEL_PLATFORM_LIBS})
-panel_module(qn28vx SOURCES ${PANEL_COMPANION_SOURCES})
+panel_module(qn28vx SOURCES $<TARGET_OBJECTS:qn28vx_parts> ${PANEL_ART_SOURCES_qn28vx} LIBS ${PANEL_ART_LIBS})

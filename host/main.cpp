@@ -3,6 +3,8 @@
 //   panelhost catalogue [--module PATH]
 //   panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [sound options]
 //   panelhost bench [--frames N] [--module PATH]
+//   panelhost pictures [--module PATH]
+//   panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -18,6 +20,7 @@
 #include "host/call.h"
 #include "host/format.h"
 #include "host/host.h"
+#include "host/pictures.h"
 #include "host/scenario.h"
 #include "host/soak.h"
 #include "host/sound_commands.h"
@@ -59,9 +62,10 @@ constexpr double kMaxBenchFrames = 100'000'000;
 constexpr const char* kUsage =
     "usage: panelhost catalogue [--module PATH]\n"
     "       panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [--wav FILE] [--no-sound-device]\n"
-    "                               [--remove-sound NAME]\n"
+    "                               [--remove-sound NAME] [--render-dir DIR]\n"
     "       panelhost bench [--frames N] [--module PATH]\n"
-    "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n";
+    "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n"
+    "       panelhost pictures [--module PATH]\n";
 
 std::string executable_folder() {
 #if defined(_WIN32)
@@ -115,6 +119,24 @@ int catalogue(const std::string& module_path) {
     }
     std::printf("%zu gauges, %d incomplete\n", gauges.size(), incomplete);
     return 0;
+}
+
+// Every bitmap the gauges name is in the module, at a size that fits its geometry.
+int pictures(const std::string& module_path) {
+    host::Host h;
+    std::string error;
+    if (!h.load(module_path, error)) {
+        std::cerr << "panelhost: " << error << "\n";
+        return 2;
+    }
+    const host::Module& m = *h.module();
+    const host::PictureReport report = host::check_pictures(
+        m.gauges(),
+        [&m](uint32_t id, const unsigned char*& data, std::size_t& size) { return m.bitmap(id, data, size); });
+    for (const std::string& p : report.problems) std::printf("%s\n", p.c_str());
+    std::printf("%zu gauges name %zu bitmaps: %zu present, %zu problems\n", report.gauges, report.named, report.present,
+                report.problems.size());
+    return report.problems.empty() ? 0 : 1;
 }
 
 // The cost of a frame of the whole panel: every gauge of the catalogue on the main panel. The module's own
@@ -195,6 +217,8 @@ int main(int argc, char** argv) {
             options.module_path = value("a path");
         } else if (a == "--host-dir") {
             options.host_dir = value("a folder");
+        } else if (a == "--render-dir" && verb == "run") {
+            options.render_dir = value("a folder");
         } else if (a == "--frames" && verb == "bench") {
             const std::string n = value("a number");
             const std::optional<double> v = host::parse_number(n);
@@ -243,6 +267,7 @@ int main(int argc, char** argv) {
         soak_options.host_dir = options.host_dir;
         return host::soak(soak_options, std::cout, std::cerr);
     }
+    if (verb == "pictures") return pictures(options.module_path);
     if (verb == "run") {
         if (scripts.empty()) {
             std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;

@@ -12,6 +12,7 @@
 #else
 #include <dlfcn.h>
 
+#include "platform/platform.h"
 #include "platform/sim/control.h"
 #endif
 
@@ -81,6 +82,26 @@ bool gauge_complete(const std::string& name) {
     for (const char* p : kPending)
         if (name == p) return false;
     return true;
+}
+
+bool Module::bitmap(uint32_t id, const unsigned char*& data, std::size_t& size) const {
+#if defined(_WIN32)
+    auto* m = static_cast<HMODULE>(handle_);
+    HRSRC found = FindResourceA(m, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2));
+    HGLOBAL loaded = found != nullptr ? LoadResource(m, found) : nullptr;
+    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr) return false;
+    data = static_cast<const unsigned char*>(bytes);
+    size = SizeofResource(m, found);
+    return true;
+#else
+    platform::Bytes bytes{};
+    const auto instance = reinterpret_cast<platform::Instance>(static_cast<uintptr_t>(instance_));
+    if (!platform::find_resource(instance, platform::ResourceType::kBitmap, id, bytes)) return false;
+    data = bytes.data;
+    size = bytes.size;
+    return true;
+#endif
 }
 
 panel::GaugeHeader* Module::find(const std::string& name) const {

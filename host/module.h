@@ -1,6 +1,7 @@
 // Loading a panel module the way the simulator does: through its exported Linkage and ImportTable only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class Module {
     panel::GaugeHeader* find(const std::string& name) const;
     // The base address the module was loaded at (its instance handle).
     uint32_t instance() const { return instance_; }
+    // The bytes of the module's BITMAP resource `id` (a bitmap without file header); false if it has none.
+    bool bitmap(uint32_t id, const unsigned char*& data, std::size_t& size) const;
 
   private:
     Module() = default;

@@ -14,6 +14,7 @@
 
 #include "host/format.h"
 #include "host/instrument_commands.h"
+#include "host/render.h"
 #include "host/sound_commands.h"
 #if !defined(_WIN32)
 #include <sys/stat.h>
@@ -364,6 +365,24 @@ void Runner::execute(const Line& line) {
     out_ << line.number << ": " << printable(line.text.substr(0, line.text.find_last_not_of(" \t") + 1)) << " => "
          << result << "\n";
     for (const std::string& l : cmd.lines_) out_ << "    " << l << "\n";
+    if (!line.args.empty() && line.args[0].text == "frame") render_frame(line);
+}
+
+void Runner::render_frame(const Line& line) {
+    if (options_.render_dir.empty() || !renderer_available()) return;
+    ++frames_rendered_;
+    const std::string stem = base_name(line.file).substr(0, base_name(line.file).find('.'));
+    for (uint32_t window = 0; window < 256; ++window) {
+        if (!Host::window_known(window) || !host_->window_open(window)) continue;
+        bool any = false;
+        for (const Placement& p : host_->placements()) any |= p.window == window;
+        if (!any) continue;
+        char name[64];
+        std::snprintf(name, sizeof name, "-%04d-window%02u.png", frames_rendered_, window);
+        std::string error;
+        if (!render_window(*host_, window, options_.render_dir + "/" + stem + name, error))
+            throw ScriptError(line.file + ":" + std::to_string(line.number) + ": " + error);
+    }
 }
 
 int Runner::run(const std::vector<std::string>& files) {

@@ -27,6 +27,7 @@ struct ScriptError : std::runtime_error {
 struct RunOptions {
     std::string module_path;
     std::string host_dir;      // empty: leave the platform's host folder as it is
+    std::string render_dir;    // a picture of every open window after each frame step; where `render` writes
     uint64_t frame_limit = 0;  // frames a run may take in all (0: no limit); beyond it is a script error
 };
 
@@ -112,6 +113,7 @@ class Runner {
     void execute(const Line& line);
     const CommandDef& definition_of(const Line& line, std::size_t& first_arg);
     std::string activity();
+    void render_frame(const Line& line);
 
     RunOptions options_;
     std::ostream& out_;
@@ -122,6 +124,7 @@ class Runner {
     int passed_ = 0, failed_ = 0, skipped_ = 0;
     uint64_t frames_taken_ = 0;
     std::string script_folder_;
+    int frames_rendered_ = 0;
 };
 
 // Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes, HH two hex digits);

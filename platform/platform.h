@@ -59,6 +59,7 @@ using Instance = struct InstanceTag*;
 enum class ResourceType {
     kWave,     // custom type "WAVE", looked up by number
     kRawData,  // raw data (RCDATA), looked up by name
+    kBitmap,   // a bitmap (BITMAP) by number: the device-independent bitmap without its file header
 };
 
 struct Bytes {

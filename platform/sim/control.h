@@ -54,15 +54,17 @@ void set_key_down(int virtual_key, bool down);
 
 struct Resource {
     ResourceType type;
-    uint32_t id;       // kWave
+    uint32_t id;       // kWave, kBitmap
     const char* name;  // kRawData
     const unsigned char* data;
     std::size_t size;
 };
 
-// A module image announces its resources when it is loaded and withdraws them when it is unloaded.
-// The instance handle stays the same for a module name across reloads.
-uintptr_t register_resources(const std::string& module_name, const Resource* resources, std::size_t count);
+// A module image announces its resources when it is loaded and withdraws them all when it is unloaded.
+// An image may carry several sections (sounds, pictures): announcing a section again replaces that section
+// only. The instance handle stays the same for a module name across reloads.
+uintptr_t register_resources(const std::string& module_name, const Resource* resources, std::size_t count,
+                             const std::string& section = "");
 void unregister_resources(const std::string& module_name);
 // The instance handle of a registered module, 0 if none.
 uintptr_t module_instance(const std::string& module_name);

@@ -66,11 +66,15 @@ const ModuleResources* module_of(Instance instance) {
 
 }  // namespace
 
-uintptr_t register_resources(const std::string& module_name, const Resource* resources, std::size_t count) {
+uintptr_t register_resources(const std::string& module_name, const Resource* resources, std::size_t count,
+                             const std::string& section) {
     Machine& m = machine();
     ModuleResources& mod = m.modules[module_name];
     if (mod.instance == 0) mod.instance = 0x400000 + 0x100000 * m.modules.size();
-    mod.resources.assign(resources, resources + count);
+    if (!mod.loaded) mod.sections.clear();
+    mod.sections[section].assign(resources, resources + count);
+    mod.resources.clear();
+    for (const auto& [name, list] : mod.sections) mod.resources.insert(mod.resources.end(), list.begin(), list.end());
     mod.loaded = true;
     return mod.instance;
 }
@@ -79,6 +83,7 @@ void unregister_resources(const std::string& module_name) {
     auto it = machine().modules.find(module_name);
     if (it == machine().modules.end()) return;
     it->second.loaded = false;
+    it->second.sections.clear();
     it->second.resources.clear();
 }
 

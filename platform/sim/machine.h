@@ -40,7 +40,8 @@ using SimDevice = SoundDeviceTag;
 
 struct ModuleResources {
     uintptr_t instance = 0;
-    std::vector<Resource> resources;
+    std::map<std::string, std::vector<Resource>> sections;  // as each section announced itself
+    std::vector<Resource> resources;                        // all sections together
     bool loaded = false;
 };
 

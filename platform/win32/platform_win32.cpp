@@ -35,6 +35,18 @@ struct FormatRecord {
     unsigned char extra[sizeof(WaveFormat::extra)];
 };
 
+const char* type_name_of(ResourceType type) {
+    switch (type) {
+        case ResourceType::kWave:
+            return "WAVE";
+        case ResourceType::kBitmap:
+            return MAKEINTRESOURCEA(2);
+        case ResourceType::kRawData:
+            break;
+    }
+    return MAKEINTRESOURCEA(10);
+}
+
 }  // namespace
 
 void executable_path(char* out, std::size_t size) {
@@ -81,14 +93,12 @@ static bool lock_resource(HMODULE module, HRSRC found, Bytes& out) {
 
 bool find_resource(Instance module, ResourceType type, uint32_t id, Bytes& out) {
     auto* m = reinterpret_cast<HMODULE>(module);
-    const char* type_name = type == ResourceType::kWave ? "WAVE" : MAKEINTRESOURCEA(10);
-    return lock_resource(m, FindResourceA(m, MAKEINTRESOURCEA(id), type_name), out);
+    return lock_resource(m, FindResourceA(m, MAKEINTRESOURCEA(id), type_name_of(type)), out);
 }
 
 bool find_resource(Instance module, ResourceType type, const char* name, Bytes& out) {
     auto* m = reinterpret_cast<HMODULE>(module);
-    const char* type_name = type == ResourceType::kWave ? "WAVE" : MAKEINTRESOURCEA(10);
-    return lock_resource(m, FindResourceA(m, name, type_name), out);
+    return lock_resource(m, FindResourceA(m, name, type_name_of(type)), out);
 }
 
 bool map_file(const char* path, MappedFile& out) {

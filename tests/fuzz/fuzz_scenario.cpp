@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    host::RunOptions options{PANEL_MODULE_PATH, PANEL_HOST_DIR};
+    host::RunOptions options;
+    options.module_path = PANEL_MODULE_PATH;
+    options.host_dir = PANEL_HOST_DIR;
     options.frame_limit = 2000;
     std::ostringstream out, err;
     const int code = host::Runner(options, out, err).run({path});

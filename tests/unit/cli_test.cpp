@@ -80,7 +80,7 @@ ScriptRun run_script(const std::string& name, const std::string& text) {
     const std::string path = folder + name;
     std::ofstream(path) << text;
     std::ostringstream out, err;
-    host::Runner runner({PANEL_MODULE_PATH, ""}, out, err);
+    host::Runner runner({PANEL_MODULE_PATH, "", ""}, out, err);
     const int code = runner.run({path});
     return {code, out.str(), err.str()};
 }
@@ -193,7 +193,7 @@ TEST(Scenario, AFolderOrMissingFileIsNotAScript) {
     const ScriptRun r = run_script("ok.scn", "frame\n");
     ASSERT_EQ(r.code, 0);
     std::ostringstream out, err;
-    host::Runner runner({PANEL_MODULE_PATH, ""}, out, err);
+    host::Runner runner({PANEL_MODULE_PATH, "", ""}, out, err);
     EXPECT_EQ(runner.run({::testing::TempDir()}), 2);
     EXPECT_NE(err.str().find("not a file"), std::string::npos) << err.str();
     EXPECT_EQ(out.str().find("passed"), std::string::npos);

@@ -1,0 +1,282 @@
+#include "assets/art/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/art_rules.h"
+
+namespace art {
+namespace {
+
+constexpr std::size_t kMaxChain = 64;
+constexpr std::size_t kMaxMouse = 1024;
+
+using panel::ElementHeader;
+
+double distance(int x0, int y0, int x1, int y1) { return std::hypot(double(x1 - x0), double(y1 - y0)); }
+
+bool is_card(int px, int py) { return px >= 20 && py >= 20 && std::abs(px - py) <= 4; }
+
+// A mouse box whose corner sits on the element's position gives the element its size.
+const Box* anchored_box(const Gauge& g, int x, int y) {
+    for (const Box& b : g.areas)
+        if (std::abs(b.x - x) <= 4 && std::abs(b.y - y) <= 4 && b.w * b.h * 3 < g.w * g.h) return &b;
+    return nullptr;
+}
+
+void grow(int& w, int& h, int x, int y) {
+    w = std::max(w, x);
+    h = std::max(h, y);
+}
+
+// The background must hold every point the records place on it.
+void background_extent(Gauge& g) {
+    int w = 0, h = 0;
+    for (const Box& b : g.areas) grow(w, h, b.x + b.w, b.y + b.h);
+    for (std::size_t i = 1; i < g.chain.size(); ++i) {
+        const ElementHeader* e = g.chain[i];
+        const panel::Point p = e->position;
+        switch (e->type) {
+            case panel::kNeedle: {
+                const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
+                grow(w, h, p.x + 2, p.y + 2);
+                for (uint32_t k = 0; n->table != nullptr && k < n->table_count; ++k)
+                    grow(w, h, n->table[k].x + 2, n->table[k].y + 2);
+                if (n->table == nullptr && is_card(e->pivot.x, e->pivot.y))
+                    grow(w, h, p.x + e->pivot.x + 1, p.y + e->pivot.y + 1);
+                break;
+            }
+            case panel::kSprite:
+                grow(w, h, e->pivot.x + 2, e->pivot.y + 2);
+                break;
+            case panel::kString: {
+                const auto* s = reinterpret_cast<const panel::StringElement*>(e);
+                grow(w, h, p.x + s->box.x, p.y + s->box.y);
+                break;
+            }
+            default:
+                grow(w, h, p.x + 8, p.y + 8);
+                break;
+        }
+    }
+    if (w == 0 || h == 0) {
+        // Nothing placed on it yet: a plate of the design width.
+        g.placeholder = true;
+        w = std::max<int>(32, static_cast<int>(g.header->size_mm));
+        h = w > 200 ? w / 3 : w;
+    }
+    g.w = std::max(g.w, std::max(w, 16));
+    g.h = std::max(g.h, std::max(h, 16));
+}
+
+void fit(const Gauge& g, const ElementHeader* e, int& w, int& h) {
+    w = std::clamp(w, 1, std::max(1, g.w - e->position.x));
+    h = std::clamp(h, 1, std::max(1, g.h - e->position.y));
+}
+
+void add(std::map<uint32_t, Picture>& out, Picture p) {
+    auto [it, fresh] = out.try_emplace(p.id, p);
+    if (!fresh) {
+        it->second.w = std::max(it->second.w, p.w);
+        it->second.h = std::max(it->second.h, p.h);
+    }
+}
+
+void needle_picture(const Gauge& g, const ElementHeader* e, Picture& p) {
+    const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
+    const int px = e->pivot.x, py = e->pivot.y;
+    p.pivot_x = px;
+    p.pivot_y = py;
+    if (n->table != nullptr && n->table_count > 0) {
+        double reach = 0;
+        for (uint32_t k = 0; k < n->table_count; ++k)
+            reach = std::max(reach, distance(e->position.x, e->position.y, n->table[k].x, n->table[k].y));
+        p.role = Role::kNeedle;
+        p.w = px + static_cast<int>(std::lround(reach)) + 1;
+        p.h = std::max(2 * py + 1, py + 3);
+        if (role_override(p.id, p.role) && p.role == Role::kCard) {
+            p.w = 2 * px + 1;
+            p.h = 2 * py + 1;
+        }
+    } else if (is_card(px, py)) {
+        p.role = Role::kCard;
+        p.w = 2 * px + 1;
+        p.h = 2 * py + 1;
+    } else {
+        p.role = Role::kPointerUp;
+        p.w = std::max(2 * px + 1, 3);
+        p.h = py + std::max(3, px) + 1;
+    }
+    (void)g;
+}
+
+}  // namespace
+
+std::vector<const ElementHeader*> chain_of(const panel::GaugeHeader* g) {
+    std::vector<const ElementHeader*> chain;
+    const ElementHeader* e = g->element_list != nullptr ? g->element_list[0] : nullptr;
+    while (e != nullptr && chain.size() < kMaxChain) {
+        chain.push_back(e);
+        e = e->next_list != nullptr ? e->next_list[0] : nullptr;
+    }
+    return chain;
+}
+
+void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vector<int>& cursors) {
+    std::vector<Box> parents;
+    for (std::size_t i = 0; g->mouse_areas != nullptr && i < kMaxMouse; ++i) {
+        const panel::MouseRect& r = g->mouse_areas[i];
+        if (r.type == panel::kMouseEnd) break;
+        Box b{r.x, r.y, r.width, r.height};
+        if (r.type == panel::kMouseChild && !parents.empty()) {
+            b.x += parents.back().x;
+            b.y += parents.back().y;
+        }
+        if (r.type == panel::kMouseParent) parents.push_back(b);
+        if (r.type == panel::kMouseParentEnd && !parents.empty()) parents.pop_back();
+        if ((r.type == panel::kMouseParent || r.type == panel::kMouseChild) && b.w > 0 && b.h > 0) {
+            boxes.push_back(b);
+            cursors.push_back(r.cursor);
+        }
+    }
+}
+
+std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
+    for (Gauge& g : gauges) {
+        g.chain = chain_of(g.header);
+        mouse_boxes(g.header, g.areas, g.cursors);
+        background_extent(g);
+    }
+    // Gauges that share a background share its size.
+    std::map<uint32_t, std::pair<int, int>> backgrounds;
+    for (const Gauge& g : gauges) {
+        if (g.chain.empty()) continue;
+        auto& [w, h] = backgrounds[g.chain[0]->resource_id];
+        w = std::max(w, g.w);
+        h = std::max(h, g.h);
+    }
+    // So do gauges that share a full-size picture (a dial face or a cover at the origin).
+    std::map<uint32_t, std::pair<int, int>> overlays;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Gauge& g : gauges) {
+            if (g.chain.empty()) continue;
+            auto& [w, h] = backgrounds[g.chain[0]->resource_id];
+            for (std::size_t i = 1; i < g.chain.size(); ++i)
+                if (g.chain[i]->position.x == 0 && g.chain[i]->position.y == 0 && g.chain[i]->type == panel::kIcon) {
+                    auto& [ow, oh] = overlays[g.chain[i]->resource_id];
+                    ow = w = std::max(ow, w);
+                    oh = h = std::max(oh, h);
+                }
+        }
+    }
+    for (Gauge& g : gauges)
+        if (!g.chain.empty()) std::tie(g.w, g.h) = backgrounds[g.chain[0]->resource_id];
+
+    std::map<uint32_t, Picture> out;
+    for (const Gauge& g : gauges) {
+        for (std::size_t i = 0; i < g.chain.size(); ++i) {
+            const ElementHeader* e = g.chain[i];
+            if (e->resource_id == panel::kNoImage) continue;
+            Picture p;
+            p.id = e->resource_id;
+            p.gauge = g.header;
+            p.element = e;
+            p.transparent = (e->image_flags & 0x1) != 0;
+            const int x = e->position.x, y = e->position.y;
+            const Box* box = anchored_box(g, x, y);
+            if (i == 0) {
+                p.role = Role::kFace;
+                p.w = g.w;
+                p.h = g.h;
+                add(out, p);
+                continue;
+            }
+            switch (e->type) {
+                case panel::kNeedle:
+                    needle_picture(g, e, p);
+                    break;
+                case panel::kSprite:
+                    p.role = Role::kCard;
+                    role_override(p.id, p.role);
+                    p.pivot_x = e->pivot.x - x;
+                    p.pivot_y = e->pivot.y - y;
+                    p.w = p.pivot_x > 0 ? 2 * p.pivot_x + 1 : 32;
+                    p.h = p.pivot_y > 0 ? 2 * p.pivot_y + 1 : 32;
+                    break;
+                case panel::kSlider:
+                    p.role = Role::kSlider;
+                    p.w = box ? box->w : (x < g.w / 2 ? g.w - 2 * x : 16);
+                    p.h = box ? box->h : 10;
+                    fit(g, e, p.w, p.h);
+                    break;
+                case panel::kMovingImage: {
+                    const auto* m = reinterpret_cast<const panel::MovingElement*>(e);
+                    p.strip_x = m->x_start != m->x_end;
+                    p.strip_y = m->y_start != m->y_end;
+                    const bool drum = (p.strip_y && moving_cells(m->y_start, m->y_end) == 11) ||
+                                      (p.strip_x && moving_cells(m->x_start, m->x_end) == 11);
+                    p.role = drum ? Role::kDrum : Role::kStrip;
+                    int w = box ? box->w : (p.strip_y && !p.strip_x ? 12 : (x < g.w / 2 ? g.w - 2 * x : 24));
+                    int h = box ? box->h : (p.strip_y && !p.strip_x ? 18 : 16);
+                    fit(g, e, w, h);
+                    p.w = p.strip_x ? w * moving_cells(m->x_start, m->x_end) : w;
+                    p.h = p.strip_y ? h * moving_cells(m->y_start, m->y_end) : h;
+                    break;
+                }
+                case panel::kIcon: {
+                    const auto* c = reinterpret_cast<const panel::IconElement*>(e);
+                    p.frames = static_cast<int>(std::clamp<uint32_t>(c->image_count, 1, 64));
+                    if (x == 0 && y == 0 && p.frames == 1) {
+                        p.role = (e->image_flags == 0x3) ? Role::kCover : Role::kPlate;
+                        p.w = g.w;
+                        p.h = g.h;
+                    } else {
+                        p.role = p.frames == 1   ? Role::kLamp
+                                 : p.frames == 2 ? Role::kSwitch
+                                 : p.frames == 8 ? Role::kKnob
+                                                 : Role::kSelector;
+                        const int side = p.role == Role::kKnob ? 24 : p.role == Role::kLamp ? 14 : 18;
+                        p.w = box ? box->w : side;
+                        p.h = box ? box->h : (p.role == Role::kLamp ? 10 : side);
+                        fit(g, e, p.w, p.h);
+                    }
+                    for (int f = 0; f < p.frames; ++f) {
+                        Picture q = p;
+                        q.id = p.id + static_cast<uint32_t>(f);
+                        q.frame = f;
+                        add(out, q);
+                    }
+                    continue;
+                }
+                default:
+                    p.role = x == 0 && y == 0 ? Role::kPlate : Role::kLamp;
+                    p.w = x == 0 && y == 0 ? g.w : (box ? box->w : 16);
+                    p.h = x == 0 && y == 0 ? g.h : (box ? box->h : 16);
+                    fit(g, e, p.w, p.h);
+                    break;
+            }
+            add(out, p);
+        }
+    }
+    // Every picture of an icon strip has one size: a strip may begin with a picture that is also drawn
+    // elsewhere at another size (a handle whose first image is the gauge's own background).
+    for (const Gauge& g : gauges)
+        for (const ElementHeader* e : g.chain) {
+            if (e->type != panel::kIcon || e->resource_id == panel::kNoImage) continue;
+            const auto* c = reinterpret_cast<const panel::IconElement*>(e);
+            const uint32_t frames = std::clamp<uint32_t>(c->image_count, 1, 64);
+            int w = 0, h = 0;
+            for (uint32_t f = 0; f < frames; ++f) {
+                const Picture& q = out[e->resource_id + f];
+                w = std::max(w, q.w);
+                h = std::max(h, q.h);
+            }
+            for (uint32_t f = 0; f < frames; ++f) {
+                out[e->resource_id + f].w = w;
+                out[e->resource_id + f].h = h;
+            }
+        }
+    return out;
+}
+
+}  // namespace art

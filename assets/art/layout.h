@@ -1,0 +1,68 @@
+// Which pictures a module names and how large each must be, worked out from the module's own records:
+// element positions, pivots, nonlinearity tables, icon image counts, string boxes and mouse boxes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/records.h"
+
+namespace art {
+
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class Role {
+    kFace,       // a gauge background
+    kPlate,      // a further static picture
+    kNeedle,     // pointing right from its pivot (table needles)
+    kPointerUp,  // pointing up from its pivot (needles without a table)
+    kCard,       // a disc turning about its centre
+    kHorizon,    // an attitude sphere
+    kCover,      // a lid over the whole instrument
+    kLamp,
+    kSwitch,    // two positions
+    kSelector,  // three or more positions
+    kKnob,      // eight animation frames
+    kSlider,
+    kStrip,  // a moving image sliding through its window
+    kDrum,   // a counter drum: the digits 0-9 and 0 again
+};
+
+struct Picture {
+    uint32_t id = 0;
+    int w = 0, h = 0;
+    Role role = Role::kPlate;
+    bool transparent = false;
+    int frame = 0, frames = 1;  // icon image i of n
+    int pivot_x = 0, pivot_y = 0;
+    bool strip_x = false, strip_y = false;
+    const panel::GaugeHeader* gauge = nullptr;
+    const panel::ElementHeader* element = nullptr;
+};
+
+// A gauge as the walk found it.
+struct Gauge {
+    const panel::GaugeHeader* header = nullptr;
+    std::vector<const panel::ElementHeader*> chain;
+    std::vector<Box> areas;  // mouse boxes in background pixels, empty boxes left out
+    std::vector<int> cursors;
+    int w = 0, h = 0;  // background size
+    bool placeholder = false;
+};
+
+// The element chain from the root, and the mouse boxes with children moved to their parent's origin.
+std::vector<const panel::ElementHeader*> chain_of(const panel::GaugeHeader* g);
+void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vector<int>& cursors);
+
+// Every picture the gauges name, by resource id; each gauge with its background size.
+std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges);
+
+// Overrides the generic role for pictures that are not what their kind suggests (an attitude sphere, a
+// course card); from the families' art table.
+bool role_override(uint32_t id, Role& role);
+
+}  // namespace art

@@ -1,0 +1,74 @@
+# The pictures of both modules, drawn at build time by assets/art/panelart from the modules' own records.
+# panelart loads a native build of each module without pictures (MODULE_geometry) and writes one bitmap per
+# resource id the elements name. On Linux the pictures join the module as a resource section of the
+# simulated platform; the Windows build compiles them in with windres, and takes panelart and the two
+# geometry modules from a native build of this tree in build/gau/native.
+
+find_package(PkgConfig REQUIRED)
+
+set(PANEL_ART_DIR ${CMAKE_BINARY_DIR}/assets/art)
+
+if(CMAKE_CROSSCOMPILING)
+  include(ExternalProject)
+  set(_native ${CMAKE_BINARY_DIR}/native)
+  ExternalProject_Add(panel_native_art
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${_native}
+    CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANEL_ART_ONLY=ON
+               -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER}
+               -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${_native} --target panelart sl240pnl_geometry qn28vx_geometry
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${_native}/assets/art/panelart ${_native}/sl240pnl_geometry.so ${_native}/qn28vx_geometry.so)
+  set(_tool ${_native}/assets/art/panelart)
+  set(_geometry_sl240pnl ${_native}/sl240pnl_geometry.so)
+  set(_geometry_qn28vx ${_native}/qn28vx_geometry.so)
+  set(_tool_depends panel_native_art ${_tool} ${_geometry_sl240pnl} ${_geometry_qn28vx})
+else()
+  pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+  panel_module(sl240pnl_geometry SOURCES $<TARGET_OBJECTS:sl240pnl_parts> LIBS ${PANEL_PLATFORM_LIBS})
+  panel_module(qn28vx_geometry SOURCES $<TARGET_OBJECTS:qn28vx_parts>)
+  add_executable(panelart
+    ${PROJECT_SOURCE_DIR}/assets/art/panelart.cpp
+    ${PROJECT_SOURCE_DIR}/assets/art/layout.cpp
+    ${PROJECT_SOURCE_DIR}/assets/art/draw.cpp
+    ${PROJECT_SOURCE_DIR}/assets/art/families.cpp)
+  set_target_properties(panelart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/assets/art)
+  target_include_directories(panelart PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(panelart PRIVATE ${PANEL_WARNINGS})
+  target_link_libraries(panelart PRIVATE PkgConfig::CAIRO ${CMAKE_DL_LIBS})
+  set(_tool $<TARGET_FILE:panelart>)
+  set(_geometry_sl240pnl $<TARGET_FILE:sl240pnl_geometry>)
+  set(_geometry_qn28vx $<TARGET_FILE:qn28vx_geometry>)
+  set(_tool_depends panelart sl240pnl_geometry qn28vx_geometry)
+endif()
+
+set(PANEL_ART_LIBS)
+foreach(module sl240pnl qn28vx)
+  set(_bmp ${PANEL_ART_DIR}/${module})
+  if(WIN32)
+    set(_outputs ${PANEL_ART_DIR}/${module}.rc)
+    set(_option --rc ${PANEL_ART_DIR}/${module}.rc)
+  else()
+    set(_outputs ${PANEL_ART_DIR}/${module}_pictures.cpp ${PANEL_ART_DIR}/${module}_pictures.S
+                 ${PANEL_ART_DIR}/${module}_pictures.bin)
+    set(_option --table ${PANEL_ART_DIR}/${module}_pictures)
+  endif()
+  add_custom_command(
+    OUTPUT ${_outputs}
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp
+            ${_tool} ${_geometry_${module}} ${module} --bmp-dir ${_bmp} ${_option}
+    DEPENDS ${_tool_depends}
+    COMMENT "Drawing the pictures of ${module}"
+    VERBATIM)
+  if(WIN32)
+    set(PANEL_ART_SOURCES_${module} ${PANEL_ART_DIR}/${module}.rc)
+  else()
+    set(PANEL_ART_SOURCES_${module} ${PANEL_ART_DIR}/${module}_pictures.cpp ${PANEL_ART_DIR}/${module}_pictures.S)
+    set_source_files_properties(${PANEL_ART_DIR}/${module}_pictures.S PROPERTIES
+      OBJECT_DEPENDS ${PANEL_ART_DIR}/${module}_pictures.bin)
+    # The resource section registers with the simulated platform.
+    set(PANEL_ART_LIBS ${PANEL_PLATFORM_LIBS})
+  endif()
+endforeach()

@@ -1,0 +1,272 @@
+#include "host/render.h"
+
+#if defined(_WIN32)
+
+namespace host {
+
+bool renderer_available() { return false; }
+bool render_gauge(Host&, const Placement&, const std::string&, std::string& error) {
+    error = "no renderer in this build";
+    return false;
+}
+bool render_window(Host&, uint32_t, const std::string&, std::string& error) {
+    error = "no renderer in this build";
+    return false;
+}
+
+}  // namespace host
+
+#else
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <optional>
+
+#include "host/art_rules.h"
+#include "host/dib.h"
+
+namespace host {
+namespace {
+
+using panel::ElementHeader;
+
+constexpr uint32_t kPanelColour = 0x2E3034;
+constexpr int kRowWidth = 1024;
+constexpr double kDegrees = std::numbers::pi / 180.0;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// The module's bitmap as a Cairo image; palette index 0 (pure black) is see-through when the element's
+// flags ask for transparency.
+Surface picture(Host& host, uint32_t id, bool transparent) {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    std::string error;
+    if (!host.module()->bitmap(id, data, size)) return nullptr;
+    const std::optional<Dib> dib = parse_dib(data, size, error);
+    if (!dib) return nullptr;
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, dib->width, dib->height));
+    unsigned char* out = cairo_image_surface_get_data(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < dib->height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(out + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < dib->width; ++x) {
+            const uint8_t index = dib->pixels[static_cast<std::size_t>(y) * dib->width + x];
+            row[x] = transparent && dib->palette[index] == 0 ? 0 : 0xFF000000u | dib->palette[index];
+        }
+    }
+    cairo_surface_mark_dirty(s.get());
+    return s;
+}
+
+void bgr(cairo_t* cr, uint32_t colour) {
+    cairo_set_source_rgb(cr, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0);
+}
+
+void paint_at(cairo_t* cr, cairo_surface_t* s, double x, double y) {
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_paint(cr);
+}
+
+void draw_text(cairo_t* cr, const panel::StringElement& s, const std::string& text) {
+    const ElementHeader& e = s.header;
+    const double w = s.box.x, h = s.box.y;
+    // With the transparency flag the black background lets the dial show through.
+    if ((e.image_flags & 0x1) == 0 || s.background_color != 0) {
+        bgr(cr, s.background_color);
+        cairo_rectangle(cr, e.position.x, e.position.y, w, h);
+        cairo_fill(cr);
+    }
+    if (text.empty()) return;
+    const bool segments = std::strncmp(s.font, "QUARTZ", sizeof s.font) == 0;
+    cairo_select_font_face(cr, segments ? "DSEG7 Classic" : "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                           s.weight >= 700 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    double size = h * (segments ? 0.62 : 0.78);
+    cairo_text_extents_t t;
+    for (;;) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &t);
+        if (t.x_advance <= w - 2 || size <= 6) break;
+        size *= 0.9;
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, e.position.x, e.position.y, w, h);
+    cairo_clip(cr);
+    bgr(cr, s.text_color);
+    // Format flag 1 centres across, 4 down (both are set in every record of this panel).
+    const double x = (s.format & 1) ? e.position.x + (w - t.x_advance) / 2 : e.position.x + 1;
+    const double y = (s.format & 4) ? e.position.y + (h - t.height) / 2 - t.y_bearing : e.position.y - t.y_bearing;
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+}
+
+double moving_offset(double value, double start, double end, double travel) {
+    if (start == end || std::isnan(value)) return 0;
+    return std::clamp((value - start) / (end - start), 0.0, 1.0) * travel;
+}
+
+void draw_element(Host& host, cairo_t* cr, const ElementHeader* e, const ElementReadout& r) {
+    const bool transparent = (e->image_flags & 0x1) != 0;
+    const double x = e->position.x, y = e->position.y;
+    switch (e->type) {
+        case panel::kString:
+            draw_text(cr, *reinterpret_cast<const panel::StringElement*>(e), r.text);
+            return;
+        case panel::kStaticImage:
+        case panel::kIcon: {
+            if (Surface s = picture(host, r.image, transparent)) paint_at(cr, s.get(), x, y);
+            return;
+        }
+        case panel::kNeedle: {
+            Surface s = picture(host, e->resource_id, transparent);
+            if (!s || std::isnan(r.value)) return;
+            // A table needle is drawn pointing right; one without a table at its zero, turned by its value.
+            const double turn = r.angle ? *r.angle - 90.0 : r.value;
+            cairo_save(cr);
+            cairo_translate(cr, x + 0.5, y + 0.5);
+            cairo_rotate(cr, turn * kDegrees);
+            paint_at(cr, s.get(), -e->pivot.x - 0.5, -e->pivot.y - 0.5);
+            cairo_restore(cr);
+            return;
+        }
+        case panel::kSlider: {
+            const auto* sl = reinterpret_cast<const panel::SliderElement*>(e);
+            if (Surface s = picture(host, e->resource_id, transparent))
+                paint_at(cr, s.get(), x + r.axes[0] * sl->x_scale, y + r.axes[1] * sl->y_scale);
+            return;
+        }
+        case panel::kMovingImage: {
+            const auto* m = reinterpret_cast<const panel::MovingElement*>(e);
+            Surface s = picture(host, e->resource_id, transparent);
+            if (!s) return;
+            const int iw = cairo_image_surface_get_width(s.get()), ih = cairo_image_surface_get_height(s.get());
+            const bool mx = m->x_start != m->x_end, my = m->y_start != m->y_end;
+            const double ww = mx ? double(iw) / art::moving_cells(m->x_start, m->x_end) : iw;
+            const double wh = my ? double(ih) / art::moving_cells(m->y_start, m->y_end) : ih;
+            const double ox = moving_offset(r.axes[0], m->x_start, m->x_end, iw - ww);
+            const double oy = moving_offset(r.axes[1], m->y_start, m->y_end, ih - wh);
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y, ww, wh);
+            cairo_clip(cr);
+            paint_at(cr, s.get(), x - ox, y - oy);
+            cairo_restore(cr);
+            return;
+        }
+        case panel::kSprite: {
+            const auto* sp = reinterpret_cast<const panel::SpriteElement*>(e);
+            Surface s = picture(host, e->resource_id, transparent);
+            if (!s) return;
+            // The image's corner sits at the position and it turns about the pivot point of the background.
+            const double cx = e->pivot.x + 0.5, cy = e->pivot.y + 0.5;
+            cairo_save(cr);
+            cairo_translate(cr, cx + r.axes[0] * sp->x_scale, cy + r.axes[1] * sp->y_scale);
+            cairo_rotate(cr, r.axes[2] * sp->rotation_scale * kDegrees);
+            paint_at(cr, s.get(), x - cx, y - cy);
+            cairo_restore(cr);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+struct Size {
+    int w, h;
+};
+
+Size gauge_size(Host& host, const Placement& p) {
+    if (!p.chain.empty())
+        if (Surface s = picture(host, p.chain[0]->resource_id, false))
+            return {cairo_image_surface_get_width(s.get()), cairo_image_surface_get_height(s.get())};
+    return {100, 100};
+}
+
+void draw_gauge(Host& host, cairo_t* cr, const Placement& p, Size size) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, size.w, size.h);
+    cairo_clip(cr);
+    for (std::size_t i = 0; i < p.chain.size() && i < p.readout.size(); ++i)
+        if (!p.readout[i].hidden) draw_element(host, cr, p.chain[i], p.readout[i]);
+    cairo_restore(cr);
+}
+
+bool save(cairo_surface_t* s, const std::string& png, std::string& error) {
+    const cairo_status_t status = cairo_surface_write_to_png(s, png.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = "cannot write " + png + ": " + cairo_status_to_string(status);
+        return false;
+    }
+    return true;
+}
+
+void fill_panel(cairo_t* cr) {
+    cairo_set_source_rgb(cr, ((kPanelColour >> 16) & 0xFF) / 255.0, ((kPanelColour >> 8) & 0xFF) / 255.0,
+                         (kPanelColour & 0xFF) / 255.0);
+    cairo_paint(cr);
+}
+
+}  // namespace
+
+bool renderer_available() { return true; }
+
+bool render_gauge(Host& host, const Placement& p, const std::string& png, std::string& error) {
+    const Size size = gauge_size(host, p);
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.w, size.h));
+    Context cr(cairo_create(s.get()));
+    fill_panel(cr.get());
+    draw_gauge(host, cr.get(), p, size);
+    return save(s.get(), png, error);
+}
+
+bool render_window(Host& host, uint32_t window, const std::string& png, std::string& error) {
+    struct Spot {
+        const Placement* p;
+        Size size;
+        int x, y;
+    };
+    std::vector<Spot> spots;
+    int x = 0, y = 0, row = 0, width = 1, height = 1;
+    constexpr int kGap = 4;
+    for (const Placement& p : host.placements()) {
+        if (p.window != window) continue;
+        const Size size = gauge_size(host, p);
+        if (x > 0 && x + size.w > kRowWidth) {
+            x = 0;
+            y += row + kGap;
+            row = 0;
+        }
+        spots.push_back({&p, size, x, y});
+        width = std::max(width, x + size.w);
+        height = std::max(height, y + size.h);
+        row = std::max(row, size.h);
+        x += size.w + kGap;
+    }
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    Context cr(cairo_create(s.get()));
+    fill_panel(cr.get());
+    for (const Spot& spot : spots) {
+        cairo_save(cr.get());
+        cairo_translate(cr.get(), spot.x, spot.y);
+        draw_gauge(host, cr.get(), *spot.p, spot.size);
+        cairo_restore(cr.get());
+    }
+    return save(s.get(), png, error);
+}
+
+}  // namespace host
+
+#endif

@@ -1,0 +1,263 @@
+// The modules' pictures: every bitmap the gauges name is present at a size that fits the records; the
+// check itself on small hand-made records; and renders of fixed states checked pixel by pixel.
+#include "host/pictures.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/dib.h"
+#include "host/host.h"
+#include "host/render.h"
+#include "panelhost_process.h"
+
+namespace {
+
+using namespace panel;
+
+// An 8-bit bitmap without file header, every pixel palette index 2 (a grey).
+std::vector<unsigned char> dib(int w, int h) {
+    std::vector<unsigned char> d;
+    auto put = [&d](uint32_t v, int bytes) {
+        for (int k = 0; k < bytes; ++k) d.push_back(static_cast<unsigned char>(v >> (8 * k)));
+    };
+    const uint32_t stride = (static_cast<uint32_t>(w) + 3) & ~3u;
+    put(40, 4), put(static_cast<uint32_t>(w), 4), put(static_cast<uint32_t>(h), 4), put(1, 2), put(8, 2);
+    put(0, 4), put(stride * static_cast<uint32_t>(h), 4), put(0, 4), put(0, 4), put(3, 4), put(0, 4);
+    put(0, 4), put(0x080808, 4), put(0x808080, 4);
+    d.insert(d.end(), stride * static_cast<uint32_t>(h), 2);
+    return d;
+}
+
+TEST(PictureFile, ReadsTheHeaderPaletteAndBottomUpRows) {
+    std::vector<unsigned char> d = dib(3, 2);
+    d[40 + 12 + 0] = 1;  // bottom row, first pixel
+    std::string error;
+    const auto parsed = host::parse_dib(d.data(), d.size(), error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->width, 3);
+    EXPECT_EQ(parsed->height, 2);
+    EXPECT_EQ(parsed->rgb(0, 1), 0x080808u);
+    EXPECT_EQ(parsed->rgb(0, 0), 0x808080u);
+}
+
+TEST(PictureFile, RejectsWhatIsNotAnUncompressedPalettedBitmapOrLiesAboutItsSize) {
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        unsigned char byte;
+        std::size_t cut;
+    } cases[] = {
+        {"24 bits per pixel", 14, 24, 0}, {"run-length compressed", 16, 1, 0}, {"rows cut short", 0, 40, 3},
+        {"no header", 0, 40, 60},         {"huge width", 7, 0x7F, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> d = dib(5, 4);
+        d[c.offset] = c.byte;
+        d.resize(d.size() - c.cut);
+        std::string error;
+        EXPECT_FALSE(host::parse_dib(d.data(), d.size(), error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+// One gauge: a 100 x 100 background and a needle about (50,50) whose only table point lies 40 pixels to the
+// right; a mouse box of 20 x 20 at (70,70).
+struct TinyGauge {
+    NonlinearityEntry table[1] = {{90, 50, 1.0, {0, 0}}};
+    NeedleElement needle{};
+    ElementHeader* needle_list[2] = {&needle.header, nullptr};
+    StaticElement background{};
+    ElementHeader* root_list[2] = {&background.header, nullptr};
+    MouseRect mouse[4] = {};
+    GaugeHeader header{};
+
+    TinyGauge() {
+        background.header = {kStaticImage, 0x100,       {0, 0},  {0, 0}, {0, 0}, &header,
+                             nullptr,      needle_list, nullptr, 0x1,    {0, 0}};
+        needle.header = {kNeedle, 0x101, {50, 50}, {0, 0}, {2, 3}, &header, nullptr, nullptr, nullptr, 0x4083, {0, 0}};
+        needle.table = table;
+        needle.table_count = 1;
+        mouse[0].type = kMouseParent;
+        mouse[1] = mouse[0];
+        mouse[1].x = mouse[1].y = 70;
+        mouse[1].width = mouse[1].height = 20;
+        mouse[2].type = kMouseParentEnd;
+        mouse[3].type = kMouseEnd;
+        header.name = "TINY";
+        header.element_list = root_list;
+        header.mouse_areas = mouse;
+    }
+};
+
+TEST(PictureCheck, FindsMissingPicturesAndSizesThatDoNotFitTheRecords) {
+    struct Case {
+        const char* what;
+        std::map<uint32_t, std::vector<unsigned char>> bitmaps;
+        std::size_t problems;
+        const char* mentions;
+    } cases[] = {
+        {"all fit", {{0x100, dib(100, 100)}, {0x101, dib(43, 7)}}, 0, ""},
+        {"needle missing", {{0x100, dib(100, 100)}}, 1, "bitmap 0x101 is missing"},
+        {"needle too short for its table", {{0x100, dib(100, 100)}, {0x101, dib(20, 7)}}, 1, "reaches 17 pixels"},
+        {"pivot outside the needle", {{0x100, dib(100, 100)}, {0x101, dib(43, 3)}}, 1, "pivot (2,3)"},
+        {"mouse box beyond the background", {{0x100, dib(100, 80)}, {0x101, dib(43, 7)}}, 1, "mouse record 1"},
+    };
+    for (const Case& c : cases) {
+        TinyGauge g;
+        const host::PictureReport report =
+            host::check_pictures({&g.header}, [&c](uint32_t id, const unsigned char*& data, std::size_t& size) {
+                auto it = c.bitmaps.find(id);
+                if (it == c.bitmaps.end()) return false;
+                data = it->second.data();
+                size = it->second.size();
+                return true;
+            });
+        EXPECT_EQ(report.named, 2u) << c.what;
+        ASSERT_EQ(report.problems.size(), c.problems) << c.what;
+        if (c.problems > 0) {
+            EXPECT_NE(report.problems[0].find(c.mentions), std::string::npos) << report.problems[0];
+        }
+    }
+}
+
+TEST(ModulePictures, EveryBitmapAGaugeNamesIsInTheModuleAtASizeThatFits) {
+    for (const char* path : {PANEL_MODULE_PATH, PANEL_COMPANION_PATH}) {
+        host::Host h;
+        std::string error;
+        ASSERT_TRUE(h.load(path, error)) << error;
+        const host::Module& m = *h.module();
+        const host::PictureReport report = host::check_pictures(
+            m.gauges(),
+            [&m](uint32_t id, const unsigned char*& data, std::size_t& size) { return m.bitmap(id, data, size); });
+        EXPECT_EQ(report.gauges, m.gauges().size());
+        EXPECT_EQ(report.present, report.named) << path;
+        EXPECT_TRUE(report.problems.empty()) << path << ": " << report.problems.front();
+    }
+}
+
+TEST(ModulePictures, PanelhostChecksTheModuleItLoads) {
+    const test::Outcome o = test::run_panelhost(std::string("pictures --module ") + PANEL_MODULE_PATH);
+    EXPECT_EQ(o.code, 0) << o.output;
+    EXPECT_NE(o.output.find("115 gauges name"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find(", 0 problems"), std::string::npos) << o.output;
+}
+
+// ---- renders ----
+
+class Render : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(host.load(PANEL_MODULE_PATH, error)) << error;
+        dir = std::filesystem::temp_directory_path() / ("panel_render_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    struct Image {
+        cairo_surface_t* s;
+        ~Image() { cairo_surface_destroy(s); }
+        uint32_t at(int x, int y) const {
+            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                y * cairo_image_surface_get_stride(s));
+            return row[x] & 0xFFFFFF;
+        }
+        // A needle or mark: every channel bright.
+        bool bright_near(int x, int y, int r) const {
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const uint32_t c = at(x + dx, y + dy);
+                    if ((c & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && ((c >> 16) & 0xFF) > 200) return true;
+                }
+            return false;
+        }
+    };
+
+    Image render(host::Placement& p, const std::string& name) {
+        host.frame();
+        const std::string file = (dir / name).string();
+        std::string error;
+        EXPECT_TRUE(host::render_gauge(host, p, file, error)) << error;
+        return Image{cairo_image_surface_create_from_png(file.c_str())};
+    }
+
+    host::Host host;
+    std::filesystem::path dir;
+};
+
+TEST_F(Render, TheNeedleTipLiesOnTheTablePointOfTheValueShown) {
+    host::Placement& asi = host.place(0, host.module()->find("ASI"));
+    const auto* needle = reinterpret_cast<const NeedleElement*>(asi.chain.at(1));
+    ASSERT_EQ(needle->header.type, kNeedle);
+    for (uint32_t k : {0u, 7u, 14u}) {
+        const NonlinearityEntry& at = needle->table[k];
+        const NonlinearityEntry& away = needle->table[(k + 7) % needle->table_count];
+        host.aircraft().tokens.set(61, at.value);
+        const Image shown = render(asi, "at.png");
+        host.aircraft().tokens.set(61, away.value);
+        const Image elsewhere = render(asi, "away.png");
+        // The tip is there, and it is the needle: with the needle elsewhere the spot shows no needle.
+        EXPECT_TRUE(shown.bright_near(at.x, at.y, 2)) << "needle at " << at.value;
+        int changed = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                changed += shown.at(at.x + dx, at.y + dy) != elsewhere.at(at.x + dx, at.y + dy);
+        EXPECT_GT(changed, 2) << "needle at " << at.value << ", then at " << away.value;
+    }
+}
+
+TEST_F(Render, AHiddenPictureLeavesItsPixelsAndAShownOneCoversThem) {
+    host::Placement& vsi = host.place(0, host.module()->find("VSI"));
+    const Image open = render(vsi, "open.png");
+    host.click(vsi, 80, 40, kLeftClick);  // any click puts the cover on
+    const Image covered = render(vsi, "covered.png");
+    ASSERT_FALSE(vsi.readout.at(2).hidden);
+    EXPECT_NE(open.at(80, 40), covered.at(80, 40));
+    host.click(vsi, 80, 40, kLeftClick);
+    const Image again = render(vsi, "again.png");
+    EXPECT_EQ(open.at(80, 40), again.at(80, 40));
+}
+
+TEST_F(Render, AReadoutDrawsItsTextInsideItsBox) {
+    host::Placement& alt = host.place(0, host.module()->find("Alt"));
+    host.frame();
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < alt.chain.size(); ++i)
+        if (alt.chain[i]->type == kString && !alt.readout[i].text.empty() && !alt.readout[i].hidden) index = i;
+    ASSERT_NE(index, 0u) << "no readout with text";
+    const auto* s = reinterpret_cast<const StringElement*>(alt.chain[index]);
+    const Image img = render(alt, "alt.png");
+    int inked = 0;
+    const uint32_t back =
+        (s->background_color & 0xFF) << 16 | (s->background_color & 0xFF00) | (s->background_color >> 16 & 0xFF);
+    for (int y = 0; y < s->box.y; ++y)
+        for (int x = 0; x < s->box.x; ++x) inked += img.at(s->header.position.x + x, s->header.position.y + y) != back;
+    EXPECT_GT(inked, 10) << "\"" << alt.readout[index].text << "\"";
+}
+
+TEST(RenderCommand, ScenariosWriteGaugesWindowsAndOnePictureAFrameIntoTheRenderFolder) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("panel_render_cli_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "story.scn").string();
+    if (FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fputs("place 0 VSI CLOCK\nframe 2\nrender VSI vsi.png\nrender 0 main.png\nrender 33 radios.png\n", f);
+        std::fclose(f);
+    }
+    const test::Outcome o =
+        test::run_panelhost("run " + script + " --module " + PANEL_MODULE_PATH + " --render-dir " + dir.string());
+    EXPECT_EQ(o.code, 0) << o.output;
+    for (const char* file : {"vsi.png", "main.png", "radios.png", "story-0001-window00.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / file)) << file << "\n" << o.output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
