@@ -101,6 +101,16 @@ inline double TrimWheelFrame = 0.0;  // elevator trim wheel picture 0-3
 
 // ---- panel manager and custom keys ----
 
+// Custom keys, read from the ini file at each panel load: on only while "use custom keys" is exactly 1.
+inline constexpr std::size_t kCustomKeyCount = 22;
+inline constexpr std::size_t kCustomToggleCount = 16;
+inline int32_t UseCustomKeys = 0;
+inline std::array<int32_t, kCustomKeyCount> CustomKeyTable{};  // virtual-key code per command, 0 unbound
+// Set when a toggle command has fired, cleared when its key is seen up: one toggle per key press.
+inline std::array<int32_t, kCustomToggleCount> CustomKeyLatches{};
+alignas(8) inline panel::ModuleVar CustomKeysAdfVar{16, nullptr, 0, 0.0, 0.0};     // integer: host ADF, packed
+alignas(8) inline panel::ModuleVar CustomKeysSecondVar{5, nullptr, 0, 0.0, 0.0};  // host clock seconds
+
 // ---- cockpit sound and ignition ----
 
 // Sound engine. The check layer only finds out whether every shipped sound is present; once any of its
