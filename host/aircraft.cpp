@@ -26,6 +26,66 @@ void turn_degrees(Aircraft& a, uint32_t token, double step) {
     a.tokens.set(token, turned < 0.0 ? turned + 360.0 : turned);
 }
 
+// ---- radios ----
+// Frequencies travel as four packed digits without the leading 1 (0x2345 is 123.45 MHz); a set event may
+// carry the leading 1 (0x12345), which is dropped.
+struct Band {
+    int low_mhz, high_mhz;
+};
+constexpr Band kComBand{118, 136};
+constexpr Band kNavBand{108, 117};
+
+int unpack(uint32_t packed) {
+    int v = 0, place = 1;
+    for (int i = 0; i < 4; ++i, packed >>= 4, place *= 10) v += static_cast<int>(packed & 0xF) * place;
+    return v;
+}
+uint32_t pack(int v) {
+    uint32_t packed = 0;
+    for (int i = 0; i < 4; ++i, v /= 10) packed |= static_cast<uint32_t>(v % 10) << (4 * i);
+    return packed;
+}
+uint32_t token_bits(const Aircraft& a, uint32_t token) {
+    const double v = a.tokens.get(token);
+    return v >= 0.0 && v < 4294967296.0 ? static_cast<uint32_t>(v) : 0;
+}
+
+// Whole megahertz step within the band, wrapping at either end; the fraction stays.
+void step_whole(Aircraft& a, uint32_t token, Band band, int step) {
+    const int v = unpack(token_bits(a, token));
+    const int span = band.high_mhz - band.low_mhz + 1;
+    int mhz = 100 + v / 100 + step;
+    if (mhz > band.high_mhz) mhz -= span;
+    if (mhz < band.low_mhz) mhz += span;
+    a.tokens.set(token, pack((mhz - 100) * 100 + v % 100));
+}
+// Fractional step of 50 kHz within the megahertz, wrapping .95 to .00 and back.
+void step_fraction(Aircraft& a, uint32_t token, int step) {
+    const int v = unpack(token_bits(a, token));
+    const int fraction = ((v % 100) / 5 * 5 + step * 5 + 100) % 100;
+    a.tokens.set(token, pack(v / 100 * 100 + fraction));
+}
+void swap_tokens(Aircraft& a, uint32_t active, uint32_t standby) {
+    const double t = a.tokens.get(active);
+    a.tokens.set(active, a.tokens.get(standby));
+    a.tokens.set(standby, t);
+}
+void set_frequency(Aircraft& a, uint32_t token, uint32_t value) { a.tokens.set(token, value & 0xFFFF); }
+void toggle(Aircraft& a, uint32_t token) { a.tokens.set(token, a.tokens.get(token) == 1.0 ? 0.0 : 1.0); }
+// One packed digit (place 0 the units) steps within 0 to `top`, wrapping.
+void step_digit(Aircraft& a, uint32_t token, int place, int top, int step) {
+    const uint32_t v = token_bits(a, token);
+    const int digit = static_cast<int>((v >> (4 * place)) & 0xF);
+    const int next = ((digit > top ? top : digit) + step + top + 1) % (top + 1);
+    a.tokens.set(token, (v & ~(0xFu << (4 * place))) | (static_cast<uint32_t>(next) << (4 * place)));
+}
+// The battery feeds the main bus (token 769).
+void set_masters(Aircraft& a, double battery, double alternator) {
+    a.tokens.set(364, battery);
+    a.tokens.set(363, alternator);
+    a.tokens.set(769, battery);
+}
+
 // One row per key event the panel sends, grouped by the system it acts on.
 constexpr EventRule kEvents[] = {
     // ---- panel windows and views ----
@@ -48,10 +108,96 @@ constexpr EventRule kEvents[] = {
     // ---- engine and systems ----
 
     // ---- radios ----
+    // Com (23 active, 617 standby / 870, 871) and nav (24, 872 / 27, 873): whole steps wrap within 118-136
+    // and 108-117 MHz, fraction steps of 50 kHz wrap within the megahertz; swaps exchange active and standby;
+    // sets take the packed frequency (a leading 1 is dropped).
+    {0x10064, "COM_RADIO_WHOLE_DEC", [](Aircraft& a, uint32_t) { step_whole(a, 617, kComBand, -1); }},
+    {0x10065, "COM_RADIO_WHOLE_INC", [](Aircraft& a, uint32_t) { step_whole(a, 617, kComBand, 1); }},
+    {0x10066, "COM_RADIO_FRACT_DEC", [](Aircraft& a, uint32_t) { step_fraction(a, 617, -1); }},
+    {0x10067, "COM_RADIO_FRACT_INC", [](Aircraft& a, uint32_t) { step_fraction(a, 617, 1); }},
+    {0x10384, "COM2_RADIO_WHOLE_DEC", [](Aircraft& a, uint32_t) { step_whole(a, 871, kComBand, -1); }},
+    {0x10385, "COM2_RADIO_WHOLE_INC", [](Aircraft& a, uint32_t) { step_whole(a, 871, kComBand, 1); }},
+    {0x10386, "COM2_RADIO_FRACT_DEC", [](Aircraft& a, uint32_t) { step_fraction(a, 871, -1); }},
+    {0x10388, "COM2_RADIO_FRACT_INC", [](Aircraft& a, uint32_t) { step_fraction(a, 871, 1); }},
+    {0x10068, "NAV1_RADIO_WHOLE_DEC", [](Aircraft& a, uint32_t) { step_whole(a, 872, kNavBand, -1); }},
+    {0x10069, "NAV1_RADIO_WHOLE_INC", [](Aircraft& a, uint32_t) { step_whole(a, 872, kNavBand, 1); }},
+    {0x1006A, "NAV1_RADIO_FRACT_DEC", [](Aircraft& a, uint32_t) { step_fraction(a, 872, -1); }},
+    {0x1006B, "NAV1_RADIO_FRACT_INC", [](Aircraft& a, uint32_t) { step_fraction(a, 872, 1); }},
+    {0x1006C, "NAV2_RADIO_WHOLE_DEC", [](Aircraft& a, uint32_t) { step_whole(a, 873, kNavBand, -1); }},
+    {0x1006D, "NAV2_RADIO_WHOLE_INC", [](Aircraft& a, uint32_t) { step_whole(a, 873, kNavBand, 1); }},
+    {0x1006E, "NAV2_RADIO_FRACT_DEC", [](Aircraft& a, uint32_t) { step_fraction(a, 873, -1); }},
+    {0x1006F, "NAV2_RADIO_FRACT_INC", [](Aircraft& a, uint32_t) { step_fraction(a, 873, 1); }},
+    {0x10344, "COM_STBY_RADIO_SWAP", [](Aircraft& a, uint32_t) { swap_tokens(a, 23, 617); }},
+    {0x1038C, "COM2_RADIO_SWAP", [](Aircraft& a, uint32_t) { swap_tokens(a, 870, 871); }},
+    {0x10390, "NAV1_RADIO_SWAP", [](Aircraft& a, uint32_t) { swap_tokens(a, 24, 872); }},
+    {0x10394, "NAV2_RADIO_SWAP", [](Aircraft& a, uint32_t) { swap_tokens(a, 27, 873); }},
+    {0x100AB, "COM_RADIO_SET", [](Aircraft& a, uint32_t v) { set_frequency(a, 23, v); }},
+    {0x1038A, "COM2_RADIO_SET", [](Aircraft& a, uint32_t v) { set_frequency(a, 870, v); }},
+    {0x100AC, "NAV1_RADIO_SET", [](Aircraft& a, uint32_t v) { set_frequency(a, 24, v); }},
+    {0x100AD, "NAV2_RADIO_SET", [](Aircraft& a, uint32_t v) { set_frequency(a, 27, v); }},
+    // ADF: 16 packed whole kilohertz, 18 the tenths digit (0-9, wrapping one step an event).
+    {0x100B2, "ADF_SET", [](Aircraft& a, uint32_t v) { a.tokens.set(16, v); }},
+    {0x10396, "ADF_FRACT_INC_CARRY",
+     [](Aircraft& a, uint32_t) { a.tokens.set(18, std::fmod(a.tokens.get(18) + 1, 10.0)); }},
+    {0x10082, "ADF_100_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 2, 9, -1); }},
+    {0x10070, "ADF_100_INC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 2, 9, 1); }},
+    {0x10083, "ADF_10_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 1, 9, -1); }},
+    {0x10071, "ADF_10_INC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 1, 9, 1); }},
+    {0x10084, "ADF_1_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 0, 9, -1); }},
+    {0x10072, "ADF_1_INC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 0, 9, 1); }},
+    {0x101FF, "ADF_CARD_SET", [](Aircraft&, uint32_t) {}},  // sent once at install; changes nothing here
+    // Transponder code (38): four packed digits 0-7, each stepping on its own and wrapping.
+    {0x10397, "XPNDR_1000_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 3, 7, -1); }},
+    {0x10073, "XPNDR_1000_INC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 3, 7, 1); }},
+    {0x10398, "XPNDR_100_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 2, 7, -1); }},
+    {0x10074, "XPNDR_100_INC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 2, 7, 1); }},
+    {0x10399, "XPNDR_10_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 1, 7, -1); }},
+    {0x10075, "XPNDR_10_INC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 1, 7, 1); }},
+    {0x1039A, "XPNDR_1_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 0, 7, -1); }},
+    {0x10076, "XPNDR_1_INC", [](Aircraft& a, uint32_t) { step_digit(a, 38, 0, 7, 1); }},
+    // Audio panel: com 1 / com 2 selection (874, 875, one at a time), both coms (876), identifier audio
+    // of nav 1, nav 2, DME and ADF (877-880), marker audio (881); each toggle flips 0 and 1.
+    {0x1039F, "COM1_TRANSMIT_SELECT",
+     [](Aircraft& a, uint32_t) {
+         a.tokens.set(874, 1);
+         a.tokens.set(875, 0);
+     }},
+    {0x103A0, "COM2_TRANSMIT_SELECT",
+     [](Aircraft& a, uint32_t) {
+         a.tokens.set(875, 1);
+         a.tokens.set(874, 0);
+     }},
+    {0x103A1, "COM_RECEIVE_ALL_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 876); }},
+    {0x10132, "RADIO_VOR1_IDENT_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 877); }},
+    {0x10133, "RADIO_VOR2_IDENT_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 878); }},
+    {0x10134, "RADIO_DME1_IDENT_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 879); }},
+    {0x10136, "RADIO_ADF_IDENT_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 880); }},
+    {0x103AD, "MARKER_SOUND_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 881); }},
+    // Avionics master (740) and the NAV/GPS selection (848).
+    {0x102F5, "TOGGLE_AVIONICS_MASTER", [](Aircraft& a, uint32_t) { toggle(a, 740); }},
+    {0x10347, "TOGGLE_GPS_DRIVES_NAV1", [](Aircraft& a, uint32_t) { toggle(a, 848); }},
 
     // ---- autopilots ----
 
     // ---- electrical, engine, flight and cabin controls ----
+    // Electrical and lights. Battery (364) and alternator (363) masters; the battery feeds the main bus
+    // (769). The combined event switches both off when the battery is on, otherwise both on.
+    {0x102C1, "TOGGLE_MASTER_BATTERY",
+     [](Aircraft& a, uint32_t) { set_masters(a, a.tokens.get(364) == 1.0 ? 0.0 : 1.0, a.tokens.get(363)); }},
+    {0x102C2, "TOGGLE_MASTER_ALTERNATOR", [](Aircraft& a, uint32_t) { toggle(a, 363); }},
+    {0x10346, "TOGGLE_MASTER_BATTERY_ALTERNATOR",
+     [](Aircraft& a, uint32_t) {
+         const double on = a.tokens.get(364) == 1.0 ? 0.0 : 1.0;
+         set_masters(a, on, on);
+     }},
+    {0x100D6, "PANEL_LIGHTS_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 10); }},
+    {0x10142, "PITOT_HEAT_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 13); }},
+    {0x1034B, "TOGGLE_NAV_LIGHTS", [](Aircraft& a, uint32_t) { toggle(a, 619); }},
+    {0x10018, "STROBES_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 11); }},
+    {0x102BF, "TOGGLE_BEACON_LIGHTS", [](Aircraft& a, uint32_t) { toggle(a, 368); }},
+    {0x102C0, "TOGGLE_TAXI_LIGHTS", [](Aircraft& a, uint32_t) { toggle(a, 369); }},
+    {0x100D7, "LANDING_LIGHTS_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 14); }},
+    // Engine, flight and cabin controls.
 
     // ---- ignition ----
     // The magneto switch (token 132) steps one position per event: 0 off, 1 right, 2 left, 3 both, 4 start.

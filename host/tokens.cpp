@@ -13,6 +13,7 @@ struct KindRow {
 
 constexpr KindRow kTokenKinds[] = {
     {16, TokenKind::kInt32},   // ADF frequency, digit-packed
+    {38, TokenKind::kInt32},   // transponder code, digit-packed
     {43, TokenKind::kInt32},   // nav 1 TO/FROM: 0 none, 1 TO, 2 FROM
     {52, TokenKind::kInt32},   // nav 2 TO/FROM
     {132, TokenKind::kInt32},  // magneto switch position

@@ -89,11 +89,46 @@ inline double AdfNeedleParked = 0.0;  // 1.0 while the T12D finds the tuned freq
 inline double AdfTestOn = 0.0;        // 1.0 while an ADF test turns the bearing needle
 inline double AdfTestBearing = 0.0;   // where the test needle points; it advances one degree per update
 
+// ADF receiver KR87: standby frequency, display modes and the flight and elapsed timers.
+inline uint32_t AdfStandbyFreq = 414;  // whole kHz; the knobs keep 100-999, a transfer may bring more
+inline uint32_t AdfStandbyFract = 0;   // tenths digit as the host encodes it, with any carried 256
+inline int32_t AdfAntMode = 0;         // 1 ANT, 0 ADF
+inline int32_t AdfBfoOn = 0;
+inline int32_t AdfShowFlt = 0;  // right window shows the flight timer / the elapsed timer; both 0: standby
+inline int32_t AdfShowEt = 0;
+inline int32_t AdfFltRunning = 0;
+inline int32_t AdfEtRunning = 0;
+inline uint32_t AdfFltHours = 0;
+inline uint32_t AdfFltMinutes = 0;
+inline uint32_t AdfFltSeconds = 0;  // counted, never shown
+inline uint32_t AdfEtMinutes = 0;
+inline uint32_t AdfEtSeconds = 0;
+inline int32_t AdfFltColon = 1;  // separator: 1 colon, 0 blank
+inline int32_t AdfEtColon = 1;
+inline int32_t AdfFltLastSecond = 0;  // host clock second each timer last counted
+inline int32_t AdfEtLastSecond = 0;
+// DME KN62A.
+inline double DmeFunction = 0.0;       // 0 remote, 1 frequency, 2 ground speed and time
+inline double DmeDistance = -1.0;      // nautical miles shown; negative: no reading
+inline double DmeSpeed = 0.0;          // knots shown; negative: no reading
+inline double DmeTimeToStation = 0.0;  // minutes
+// Audio panel KMA24: its own buttons, and the identifier tokens as last seen, to click on a change.
+inline int32_t KmaTelephoneOn = 0;
+inline int32_t KmaTestOn = 0;
+inline std::array<double, 4> KmaIdentLast{};  // tokens 877, 878, 879, 880
+// NAV/GPS switch: token 848 as last seen.
+inline double NavGpsLast = 0.0;
+
 // ---- autopilots ----
 
 // ---- electrical and lighting switches ----
 
 inline int32_t PanelLightsOn = 0;  // panel and avionics lights; read by the radio displays and the ammeters
+// Split master and light rows: last seen switch tokens, to click (and spin the gyro) on a change.
+inline double BatteryLast = 0.0;     // token 364
+inline double AlternatorLast = 0.0;  // token 363
+// Tokens 10, 13, 619, 11, 368, 369, 14 (both rows) and 740 (LIGHTS only).
+inline std::array<double, 8> SwitchLast{};
 
 // ---- engine, flight and cabin controls ----
 
