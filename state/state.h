@@ -143,8 +143,6 @@ inline int32_t UseCustomKeys = 0;
 inline std::array<int32_t, kCustomKeyCount> CustomKeyTable{};  // virtual-key code per command, 0 unbound
 // Set when a toggle command has fired, cleared when its key is seen up: one toggle per key press.
 inline std::array<int32_t, kCustomToggleCount> CustomKeyLatches{};
-alignas(8) inline panel::ModuleVar CustomKeysAdfVar{16, nullptr, 0, 0.0, 0.0};     // integer: host ADF, packed
-alignas(8) inline panel::ModuleVar CustomKeysSecondVar{5, nullptr, 0, 0.0, 0.0};  // host clock seconds
 
 // ---- cockpit sound and ignition ----
 

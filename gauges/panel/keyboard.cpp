@@ -4,7 +4,7 @@
 // and has no click area; it only has to sit on a window the host updates.
 //
 // Reads:  the ini file's "Custom Keys" section (code 2); the keyboard (code 6); tokens 16 host ADF
-//         frequency (integer, packed), 5 clock seconds.
+//         frequency (integer, packed), 5 clock seconds, through the shared radio logic.
 // Writes: UseCustomKeys, CustomKeyTable, CustomKeyLatches; AltYellowBug, AltGreenBug, AltOrangeBug,
 //         AltCover, AsiCover, VsiCover, TurnCover, DgCover, Vor1Cover, Vor2Cover, AdfIndCover,
 //         NavCom1Power, NavCom2Power, the saved radio and ADF frequencies, AdfPower, DmePower,
@@ -21,7 +21,7 @@
 #include "framework/catalogue.h"
 #include "framework/gauge.h"
 #include "framework/host_path.h"
-#include "framework/rebase.h"
+#include "gauges/avionics/radio_common.h"
 #include "gauges/panel/custom_keys.h"
 #include "platform/platform.h"
 #include "sound/catalogue.h"
@@ -40,13 +40,6 @@ constexpr uint32_t kValueSize = 256;
 constexpr int kCtrl = 0x11;
 constexpr int kShift = 0x10;
 
-constexpr uint32_t kSetCom1 = 0x100AB;
-constexpr uint32_t kSetNav1 = 0x100AC;
-constexpr uint32_t kSetCom2 = 0x1038A;
-constexpr uint32_t kSetNav2 = 0x100AD;
-constexpr uint32_t kSetAdf = 0x100B2;
-constexpr uint32_t kAdfParkedKhz = 555;
-
 bool key_down(int32_t binding) {
     if (!names_a_key(binding)) return false;
     return (static_cast<uint16_t>(platform::async_key_state(binding)) & 0x8000) != 0;
@@ -58,54 +51,15 @@ void flip_cover(double& cover) { cover = cover == 1.0 ? 0.0 : 1.0; }
 
 // Switches a nav/com set and puts back whatever its radio had parked on the dead frequency. When it goes
 // off nothing is parked yet: the radio's own gauge parks the host radios on its next frame.
-void radio_power(double& power, uint32_t& saved_com, uint32_t com_event, uint32_t& saved_nav, uint32_t nav_event) {
+void radio_power(const avionics::NavComRadio& radio) {
     sound::play_once(sound::Sound::kClick5);
-    power = power == 0.0 ? 1.0 : 0.0;
-    if (saved_com != 0) {
-        services().trigger_key_event(com_event, rebase(saved_com, 10, 16));
-        saved_com = 0;
-    }
-    if (saved_nav != 0) {
-        services().trigger_key_event(nav_event, rebase(saved_nav, 10, 16));
-        saved_nav = 0;
-    }
+    *radio.power = avionics::power_keyboard_toggle(*radio.power);
+    avionics::restore_host_radios(radio);
 }
 
-// Switches the ADF set: puts back the parked host frequency, or parks the host ADF on 555 kHz and keeps
-// what it had.
 void adf_power() {
     sound::play_once(sound::Sound::kClick5);
-    state::AdfPower = state::AdfPower == 0 ? 1 : 0;
-    if (state::SavedAdfFreq != 0) {
-        services().trigger_key_event(kSetAdf, rebase(state::SavedAdfFreq, 10, 16));
-        state::SavedAdfFreq = 0;
-    } else {
-        services().lookup_var(&state::CustomKeysAdfVar);
-        state::SavedAdfFreq = rebase(static_cast<uint32_t>(token_int(state::CustomKeysAdfVar)), 16, 10);
-        services().trigger_key_event(kSetAdf, rebase(kAdfParkedKhz, 10, 16));
-    }
-}
-
-// The transponder selector's steps: 0 off to 4 test; entering test arms its fall-back two host seconds on.
-void xpndr_down() {
-    state::XpndrMode -= 1.0;
-    if (state::XpndrMode < 0.0) {
-        state::XpndrMode = 0.0;
-    } else if (state::XpndrMode < 3.0) {
-        sound::play_once(sound::Sound::kClick5);
-    }
-}
-
-void xpndr_up() {
-    state::XpndrMode += 1.0;
-    if (state::XpndrMode > 4.0) state::XpndrMode = 4.0;
-    if (state::XpndrMode < 4.0) sound::play_once(sound::Sound::kClick5);
-    if (state::XpndrMode == 4.0) {
-        services().lookup_var(&state::CustomKeysSecondVar);
-        uint32_t end = static_cast<uint32_t>(state::CustomKeysSecondVar.value + 2.0);
-        if (end > 59) end -= 60;
-        state::XpndrTestEnd = end;
-    }
+    avionics::adf_power_switch();
 }
 
 // ---- the commands, in the order they are polled ----
@@ -131,11 +85,9 @@ constexpr Command kCommands[] = {
          state::PanelLightsOn = state::PanelLightsOn == 1 ? 0 : 1;
      }},
     {"toggle radio1",       Kind::kToggle, [] {
-         radio_power(state::NavCom1Power, state::SavedCom1Freq, kSetCom1, state::SavedNav1Freq, kSetNav1);
-     }},
+radio_power(avionics::kNavCom1); }},
     {"toggle radio2",       Kind::kToggle, [] {
-         radio_power(state::NavCom2Power, state::SavedCom2Freq, kSetCom2, state::SavedNav2Freq, kSetNav2);
-     }},
+radio_power(avionics::kNavCom2); }},
     {"toggle ADF",          Kind::kToggle, adf_power},
     {"toggle DME",          Kind::kToggle, [] {
          sound::play_once(sound::Sound::kClick5);
@@ -145,8 +97,8 @@ constexpr Command kCommands[] = {
          sound::play_once(sound::Sound::kClick5);
          state::DmeNavSelect = state::DmeNavSelect == 1 ? 2 : 1;
      }},
-    {"xpndr dec",           Kind::kToggle, xpndr_down},
-    {"xpndr inc",           Kind::kToggle, xpndr_up},
+    {"xpndr dec",           Kind::kToggle, avionics::xpndr_selector_down},
+    {"xpndr inc",           Kind::kToggle, avionics::xpndr_selector_up},
     {"vor1 cover",          Kind::kToggle, [] { flip_cover(state::Vor1Cover); }},
     {"vor2 cover",          Kind::kToggle, [] { flip_cover(state::Vor2Cover); }},
     {"vsi cover",           Kind::kToggle, [] { flip_cover(state::VsiCover); }},

@@ -333,6 +333,49 @@ expect value VOR1 6 60
 expect events
 )"},
 
+    {"RadioPowerCommandsRestoreWhatTheRadiosParked", "use custom keys=1\r\ntoggle radio1=49\r\ntoggle radio2=50\r\n",
+     R"(place 0 KEY KEYBOARD KING_KX155_NAVCOM_1 KING_KX155_NAVCOM_2
+token 23 0x2345
+token 24 0x0800
+token 870 0x2100
+token 27 0x1000
+frame
+expect events
+key 0x11 down
+key 0x10 down
+# Off from the keyboard: nothing is parked yet, so nothing is sent; the radios park on their next frame.
+key 49 down
+key 50 down
+frame
+expect sound WAV_CLICK5 played 2
+expect events 0x100AB=0x12345 0x100AC=0x11632 0x1038A=0x12345 0x100AD=0x11632
+frame 3
+expect events
+expect text KING_KX155_NAVCOM_1 2 ""
+# On again: both radios get their frequencies back, com before nav.
+key 49 up
+key 50 up
+frame
+key 49 down
+key 50 down
+frame
+expect events 0x100AB=0x2345 0x100AC=0x800 0x1038A=0x2100 0x100AD=0x1000
+expect token 23 0x2345
+expect token 870 0x2100
+frame
+expect text KING_KX155_NAVCOM_1 2 "123.45"
+# With static audible (knob position 2) the command switches the radio off.
+key 49 up
+frame
+click KING_KX155_NAVCOM_1 40 120 right
+frame
+expect image KING_KX155_NAVCOM_1 8 0x2822
+key 49 down
+frame
+expect image KING_KX155_NAVCOM_1 8 0x2820
+expect events 0x100AB=0x12345 0x100AC=0x11632
+)"},
+
     {"BindingsOutsideTheKeyRangeNeverReadAsDown",
      "use custom keys=1\r\nyellow bug inc=-65\r\ngreen bug inc=300\r\norange bug inc=99999999999999\r\n"
      "yellow bug dec=-99999999999\r\nalt cover=  65abc\r\nvsi cover=abc\r\n",
