@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/legacy_records.h"
 #include "framework/records.h"
 #include "host/aircraft.h"
 #include "host/module.h"
@@ -19,11 +20,11 @@ namespace host {
 struct ElementReadout {
     uint32_t type = 0;
     bool hidden = false;
-    double value = 0;          // the number the element shows (its primary axis for two-axis kinds)
+    double value = 0;            // the number the element shows (its primary axis for two-axis kinds)
     double axes[3] = {0, 0, 0};  // x, y, rotation where the kind has several
     int axis_count = 1;
-    uint32_t image = 0;        // bitmap resource drawn (icon: base + index)
-    std::string text;          // strings only
+    uint32_t image = 0;           // bitmap resource drawn (icon: base + index)
+    std::string text;             // strings only
     std::optional<double> angle;  // needles with a table
 };
 
@@ -34,6 +35,11 @@ struct Placement {
     std::vector<panel::ElementHeader*> chain;
     std::vector<std::vector<char>> text_buffers;  // host text buffer of each string element
     std::vector<ElementReadout> readout;
+    // A version-610 gauge: the host calls its own standard routines, which install and register its mouse
+    // list, and reads its elements in the older layout.
+    bool legacy = false;
+    // The mouse list the host hit-tests: the header's, or the one a version-610 gauge has registered.
+    panel::MouseRect* mouse = nullptr;
 };
 
 enum class WindowAction { kOpen, kClose, kToggle };
@@ -51,17 +57,20 @@ struct EventRecord {
 
 // What one mouse event did.
 struct MouseResult {
-    int record = -1;  // index of the mouse record that took it, -1 for none
+    int record = -1;        // index of the mouse record that took it, -1 for none
     bool accepted = false;  // the record's event flags take this event
     bool by_callback = false;
     uint32_t key_event = 0;
 };
 
-// A call the module made to one of the element-list services, with the element it named.
+// A call the module made to one of the element-list or mouse-list services, with what it named.
 struct ServiceCall {
     std::string service;
     panel::ElementHeader* element;
     uint32_t arg;
+    panel::MouseRect* mouse = nullptr;
+    void* gauge = nullptr;
+    const panel::ImageSize* image_size = nullptr;
 };
 
 const char* window_action_name(WindowAction a);
@@ -113,17 +122,20 @@ class Host {
     std::vector<EventRecord> command_events;
     std::vector<WindowRequest> command_windows;
     std::vector<ServiceCall> service_calls;
+    std::vector<ServiceCall> take_service_calls();
 
     // Entry points of the panel-services table (the module calls these).
     void on_window_request(WindowAction action, uint32_t window);
     void on_key_event(uint32_t event, uint32_t value);
     void on_lookup(panel::ModuleVar* var);
     void on_element_service(const char* service, panel::ElementHeader* element, uint32_t arg);
+    void on_mouse_service(const char* service, panel::MouseRect* list, void* gauge, const panel::ImageSize* size);
 
   private:
     void install(Placement& p);
     void update_elements(Placement& p);
     void call_gauge(Placement& p, int32_t service, uint32_t extra);
+    Placement* placement_of(void* gauge);
     void apply_window(WindowAction action, uint32_t window);
     void drain_opened();
     std::string next_label(panel::GaugeHeader* gauge) const;
@@ -138,6 +150,8 @@ class Host {
     std::vector<EventRecord> events_;
     std::vector<WindowRequest> window_requests_;
     bool draining_ = false;
+    std::deque<panel::HostImage> images_;  // the pictures loaded for version-610 static images
+    Placement* installing_ = nullptr;      // the placement whose routines run now
 };
 
 }  // namespace host
