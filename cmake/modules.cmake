@@ -42,4 +42,23 @@ endfunction()
 panel_module(sl240pnl
   SOURCES ${PANEL_FRAMEWORK_SOURCES} ${PANEL_GAUGE_SOURCES} ${PANEL_PLATFORM_SOURCES} ${PANEL_RESOURCE_SOURCES}
   LIBS ${PANEL_PLATFORM_LIBS})
-panel_module(qn28vx SOURCES ${PANEL_COMPANION_SOURCES})
+# The companion's bitmaps and version resource, drawn at build time by companion/make_art.py.
+set(PANEL_COMPANION_RESOURCES)
+if(WIN32)
+  set(_companion_art_dir ${CMAKE_BINARY_DIR}/assets/companion)
+  set(_companion_rc ${CMAKE_BINARY_DIR}/assets/qn28vx.rc)
+  set(_companion_bitmaps)
+  foreach(id 1000 2000 2001 2003)
+    list(APPEND _companion_bitmaps ${_companion_art_dir}/qn28vx_${id}.bmp)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${_companion_rc} ${_companion_bitmaps}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/companion/make_art.py --out ${_companion_art_dir}
+            --rc ${_companion_rc}
+    DEPENDS ${PROJECT_SOURCE_DIR}/companion/make_art.py
+    COMMENT "Drawing the companion module's bitmaps"
+    VERBATIM)
+  set_source_files_properties(${_companion_rc} PROPERTIES OBJECT_DEPENDS "${_companion_bitmaps}")
+  list(APPEND PANEL_COMPANION_RESOURCES ${_companion_rc})
+endif()
+panel_module(qn28vx SOURCES ${PANEL_COMPANION_SOURCES} ${PANEL_COMPANION_RESOURCES})

@@ -87,6 +87,7 @@ struct LegacyLinkageRecord {
 #if PANEL_RECORDS_32
 #pragma pack(pop)
 
+#define PANEL_CHECK(type, field, offset) static_assert(offsetof(type, field) == (offset), #type "." #field)
 PANEL_CHECK(HostImage, size, 4);
 PANEL_CHECK(LegacyGaugeHeader, name, 4);
 PANEL_CHECK(LegacyGaugeHeader, element_list, 8);
@@ -105,6 +106,8 @@ PANEL_CHECK(LegacyIconElement, callback, 88);
 PANEL_CHECK(LegacyIconElement, mode, 92);
 PANEL_CHECK(LegacyIconElement, image_count, 112);
 static_assert(sizeof(LegacyIconElement) == 136);
+PANEL_CHECK(LegacyLinkageRecord<1>, gauges, 24);
+#undef PANEL_CHECK
 #endif
 
 // The host reads a version-610 header and its elements through the version-700 records' leading fields.
