@@ -345,6 +345,19 @@ constexpr auto mouse_list(const MouseRecords<N>&... parts) {
     return out;
 }
 
+// One area with its children (and its end record) as a group for mouse_list, which closes the whole list.
+template <std::size_t... N>
+constexpr auto group(const MouseRecords<N>&... parts) {
+    MouseRecords<(N + ... + 0)> out{};
+    std::size_t i = 0;
+    ((
+         [&] {
+             for (const MouseRect& r : parts) out[i++] = r;
+         }()),
+     ...);
+    return out;
+}
+
 // The list of a gauge that reacts to nothing: an empty whole-gauge parent.
 constexpr MouseRecords<3> no_mouse() { return mouse_list(whole_gauge(), end_area()); }
 

@@ -184,7 +184,8 @@ constexpr EventRule kEvents[] = {
     // (769). The combined event switches both off when the battery is on, otherwise both on.
     {0x102C1, "TOGGLE_MASTER_BATTERY",
      [](Aircraft& a, uint32_t) { set_masters(a, a.tokens.get(364) == 1.0 ? 0.0 : 1.0, a.tokens.get(363)); }},
-    {0x102C2, "TOGGLE_MASTER_ALTERNATOR", [](Aircraft& a, uint32_t) { toggle(a, 363); }},
+    {0x102C2, "TOGGLE_MASTER_ALTERNATOR",
+     [](Aircraft& a, uint32_t) { set_masters(a, a.tokens.get(364), a.tokens.get(363) == 1.0 ? 0.0 : 1.0); }},
     {0x10346, "TOGGLE_MASTER_BATTERY_ALTERNATOR",
      [](Aircraft& a, uint32_t) {
          const double on = a.tokens.get(364) == 1.0 ? 0.0 : 1.0;

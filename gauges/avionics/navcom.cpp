@@ -119,10 +119,10 @@ double PANEL_CALL frequency_text(StringElement* e) {
     return print_frequency(e, e->tokens[0].value, is_on(*R));
 }
 
-template <const Kx155* R>
-double PANEL_CALL power_image(IconElement*) {
-    return *R->radio->power;
-}
+// Plain functions rather than a template: a template's address is not a constant the sanitizer build
+// can test in the element builders.
+double PANEL_CALL power_image_1(IconElement*) { return state::NavCom1Power; }
+double PANEL_CALL power_image_2(IconElement*) { return state::NavCom2Power; }
 
 template <const Kx155* R>
 void PANEL_CALL navcom_callback(GaugeHeader* g, int32_t service, uint32_t) {
@@ -183,8 +183,8 @@ constexpr auto frequency(int32_t x, uint32_t token) {
 }
 
 template <const Kx155* R>
-constexpr auto navcom_chain(GaugeHeader* gauge, uint32_t face, uint32_t com_stby, uint32_t com_act, uint32_t nav_stby,
-                            uint32_t nav_act) {
+constexpr auto navcom_chain(GaugeHeader* gauge, uint32_t face, IconCallback power_image, uint32_t com_stby,
+                            uint32_t com_act, uint32_t nav_stby, uint32_t nav_act) {
     return Elements{
         gauge,
         static_image(face).flags(0x1),
@@ -193,29 +193,24 @@ constexpr auto navcom_chain(GaugeHeader* gauge, uint32_t face, uint32_t com_stby
         frequency<R>(406, nav_stby),
         frequency<R>(292, nav_act),
         icon(0x2810).at(313, 127).flags(0x3),
-        icon(0x2860).at(358, 84).flags(0x3).fails(kRadioFailure).callback(power_image<R>),
-        icon(0x2850).at(96, 84).flags(0x3).fails(kRadioFailure).callback(power_image<R>),
-        icon(0x2820, 3).at(45, 127).flags(0x3).callback(power_image<R>),
+        icon(0x2860).at(358, 84).flags(0x3).fails(kRadioFailure).callback(power_image),
+        icon(0x2850).at(96, 84).flags(0x3).fails(kRadioFailure).callback(power_image),
+        icon(0x2820, 3).at(45, 127).flags(0x3).callback(power_image),
     };
 }
 
-constinit auto navcom1_elements = navcom_chain<&kRadio1>(&gauges::KING_KX155_NAVCOM_1, 0x2790, 617, 23, 872, 24);
-constinit auto navcom2_elements = navcom_chain<&kRadio2>(&gauges::KING_KX155_NAVCOM_2, 0x2800, 871, 870, 873, 27);
+constinit auto navcom1_elements =
+    navcom_chain<&kRadio1>(&gauges::KING_KX155_NAVCOM_1, 0x2790, power_image_1, 617, 23, 872, 24);
+constinit auto navcom2_elements =
+    navcom_chain<&kRadio2>(&gauges::KING_KX155_NAVCOM_2, 0x2800, power_image_2, 871, 870, 873, 27);
 
 // A frequency knob: the knob child handles both buttons, its companion steps like the right button.
 template <const Kx155* R, uint32_t Left, uint32_t Right>
 constexpr auto knob(Box box, const char* tooltip) {
     using mouse_flags::kKnob;
-    return mouse_list(area(box, tooltip),
-                      click({0, 0, box.width, box.height}, cursor::kKnob, kKnob, frequency_knob<R, Left, Right>),
-                      companion(kKnob, any_click_event<R, Right>), end_area());
-}
-
-template <std::size_t N>
-constexpr auto without_end(const MouseRecords<N>& list) {
-    MouseRecords<N - 1> out{};
-    for (std::size_t i = 0; i + 1 < N; ++i) out[i] = list[i];
-    return out;
+    return group(area(box, tooltip),
+                 click({0, 0, box.width, box.height}, cursor::kKnob, kKnob, frequency_knob<R, Left, Right>),
+                 companion(kKnob, any_click_event<R, Right>), end_area());
 }
 
 // clang-format off
@@ -226,10 +221,10 @@ constexpr auto navcom_mouse(const char* gauge_tip, const char* com_whole, const 
     using mouse_flags::kClicks;
     return mouse_list(
         whole_gauge(gauge_tip),
-        without_end(knob<R, R->com_whole_left, R->com_whole_right>({162, 84, 27, 65}, com_whole)),
-        without_end(knob<R, R->com_fraction_left, R->com_fraction_right>({195, 84, 27, 65}, com_fraction)),
-        without_end(knob<R, R->nav_whole_left, R->nav_whole_right>({423, 84, 27, 65}, nav_whole)),
-        without_end(knob<R, R->nav_fraction_left, R->nav_fraction_right>({460, 84, 27, 65}, nav_fraction)),
+        knob<R, R->com_whole_left, R->com_whole_right>({162, 84, 27, 65}, com_whole),
+        knob<R, R->com_fraction_left, R->com_fraction_right>({195, 84, 27, 65}, com_fraction),
+        knob<R, R->nav_whole_left, R->nav_whole_right>({423, 84, 27, 65}, nav_whole),
+        knob<R, R->nav_fraction_left, R->nav_fraction_right>({460, 84, 27, 65}, nav_fraction),
         area({29, 112, 50, 50}, "Power Switch"), click({0, 0, 50, 50}, cursor::kKnob, mouse_flags::kKnob, power_knob<R>), end_area(),
         area({298, 112, 50, 50}, "Ident Switch"), click({0, 0, 50, 50}, cursor::kHand, kClicks, ident), end_area(),
         area({87, 69, 50, 50}, com_transfer), click({0, 0, 50, 50}, cursor::kHand, kClicks, any_click_event<R, R->com_transfer>), end_area(),

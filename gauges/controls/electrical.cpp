@@ -182,37 +182,30 @@ constinit Elements lights2_elements{
 };
 
 constexpr auto host_switch(Box b, const char* tooltip, uint32_t event) {
-    return mouse_list(area(b, tooltip),
-                      click_event({0, 0, b.width, b.height}, cursor::kHand, mouse_flags::kClicks, event), end_area());
-}
-
-template <std::size_t N>
-constexpr auto open_list(const MouseRecords<N>& list) {
-    MouseRecords<N - 1> out{};
-    for (std::size_t i = 0; i + 1 < N; ++i) out[i] = list[i];
-    return out;
+    return group(area(b, tooltip), click_event({0, 0, b.width, b.height}, cursor::kHand, mouse_flags::kClicks, event),
+                 end_area());
 }
 
 // clang-format off
 constinit auto lights_mouse = mouse_list(whole_gauge(),
     area({47, 0, 44, 44}, "Avionics Light Switch"), click({0, 0, 44, 44}, cursor::kHand, mouse_flags::kClicks, toggle_panel_lights<sound::Sound::kClick2>), end_area(),
-    open_list(host_switch({0, 0, 44, 44}, "Dome Light Switch", 0x100D6)),
-    open_list(host_switch({95, 0, 24, 44}, "Avionics Master", 0x102F5)),
-    open_list(host_switch({125, 0, 20, 44}, "Pitot Heat Switch", 0x10142)),
-    open_list(host_switch({149, 0, 20, 44}, "Navigation Lights Switch", 0x1034B)),
-    open_list(host_switch({173, 0, 20, 44}, "Beacon Lights Switch", 0x102BF)),
-    open_list(host_switch({197, 0, 20, 44}, "Strobe Lights Switch", 0x10018)),
-    open_list(host_switch({220, 0, 20, 44}, "Taxi Lights Switch", 0x102C0)),
-    open_list(host_switch({242, 0, 20, 44}, "Landing Lights Switch", 0x100D7)),
+    host_switch({0, 0, 44, 44}, "Dome Light Switch", 0x100D6),
+    host_switch({95, 0, 24, 44}, "Avionics Master", 0x102F5),
+    host_switch({125, 0, 20, 44}, "Pitot Heat Switch", 0x10142),
+    host_switch({149, 0, 20, 44}, "Navigation Lights Switch", 0x1034B),
+    host_switch({173, 0, 20, 44}, "Beacon Lights Switch", 0x102BF),
+    host_switch({197, 0, 20, 44}, "Strobe Lights Switch", 0x10018),
+    host_switch({220, 0, 20, 44}, "Taxi Lights Switch", 0x102C0),
+    host_switch({242, 0, 20, 44}, "Landing Lights Switch", 0x100D7),
     end_area());
 
 constinit auto lights2_mouse = mouse_list(whole_gauge(),
-    open_list(host_switch({0, 0, 21, 46}, "Dome Light Switch", 0x100D6)),
-    open_list(host_switch({26, 0, 21, 46}, "Pitot Heat Switch", 0x10142)),
-    open_list(host_switch({52, 0, 21, 46}, "Navigation Lights Switch", 0x1034B)),
-    open_list(host_switch({77, 0, 21, 46}, "Strobe Lights Switch", 0x10018)),
-    open_list(host_switch({102, 0, 21, 46}, "Beacon Lights Switch", 0x102BF)),
-    open_list(host_switch({149, 0, 21, 46}, "Landing Lights Switch", 0x100D7)),
+    host_switch({0, 0, 21, 46}, "Dome Light Switch", 0x100D6),
+    host_switch({26, 0, 21, 46}, "Pitot Heat Switch", 0x10142),
+    host_switch({52, 0, 21, 46}, "Navigation Lights Switch", 0x1034B),
+    host_switch({77, 0, 21, 46}, "Strobe Lights Switch", 0x10018),
+    host_switch({102, 0, 21, 46}, "Beacon Lights Switch", 0x102BF),
+    host_switch({149, 0, 21, 46}, "Landing Lights Switch", 0x100D7),
     end_area());
 // clang-format on
 
