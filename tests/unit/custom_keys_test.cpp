@@ -267,10 +267,15 @@ expect events 0x100B2=0x350
 expect sound WAV_CLICK5 played 1
 )"},
 
-    {"SwitchCommandsClickAndTheTransponderStepsFollowTheSelectorSoundRule",
+    {"LightsDmeAndTransponderCommandsWithTheirClicks",
      "use custom keys=1\r\ntoggle panel lights=76\r\ntoggle DME=68\r\nselect DME1/2=69\r\nxpndr dec=81\r\n"
      "xpndr inc=87\r\n",
-     R"(place 0 KEY KEYBOARD
+     R"(place 0 KEY KEYBOARD KING_KX155_NAVCOM_1 KING_KN62A_DME KING_KT76A_XPNDR
+frame
+expect hidden KING_KX155_NAVCOM_1 6
+expect hidden KING_KN62A_DME 3
+expect hidden KING_KN62A_DME 4
+expect image KING_KT76A_XPNDR 1 0x3240
 # Sounds are counted from one expectation to the next.
 key 0x11 down
 key 0x10 down
@@ -280,6 +285,11 @@ key 69 down
 frame
 expect sound WAV_CLICK1 played 1
 expect sound WAV_CLICK5 played 2
+# Panel lights on (the radio's button lamps), DME off, DME on nav 2.
+frame
+expect shown KING_KX155_NAVCOM_1 6
+expect shown KING_KN62A_DME 3
+expect shown KING_KN62A_DME 4
 key 76 up
 key 68 up
 key 69 up
@@ -305,6 +315,7 @@ frame
 key 87 up
 frame
 expect sound WAV_CLICK5 played 3
+expect image KING_KT76A_XPNDR 1 0x3244
 # Down from test to 3 is silent, to 2 clicks.
 key 81 down
 frame
@@ -313,6 +324,8 @@ frame
 key 81 down
 frame
 expect sound WAV_CLICK5 played 1
+frame
+expect image KING_KT76A_XPNDR 1 0x3242
 )"},
 
     {"RadioPowerCommandGatesTheCourseNeedles", "use custom keys=1\r\ntoggle radio1=82\r\n",
