@@ -508,12 +508,13 @@ void Host::on_lookup(ModuleVar* var) { aircraft_.tokens.lookup(*var); }
 
 void Host::on_element_service(const char* service, ElementHeader* element, uint32_t arg) {
     service_calls.push_back({service, element, arg});
-    // Installing a version-610 static image loads its picture; the element receives the host's record.
-    // The size stays 0 by 0: this host places every gauge at its design size and reads no bitmaps.
+    // Installing a version-610 static image loads its picture; the element receives the host's record,
+    // with the bitmap's size where the module image carries the bitmap (0 by 0 otherwise).
     if (std::string_view(service) == "element_list_install" && element != nullptr && element->type == kStaticImage &&
         element->gauge != nullptr && element->gauge->version == kLegacyHeaderVersion) {
-        images_.push_back({0, {0, 0}});
-        reinterpret_cast<LegacyStaticElement*>(element)->image = &images_.back();
+        HostImage& image = images_.emplace_back();
+        if (module_) module_->bitmap_size(element->resource_id, image.size);
+        reinterpret_cast<LegacyStaticElement*>(element)->image = &image;
     }
 }
 

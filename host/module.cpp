@@ -72,6 +72,24 @@ Module::~Module() {
     if (handle_ != nullptr) close_library(handle_);
 }
 
+bool Module::bitmap_size(uint32_t id, panel::ImageSize& out) const {
+#if defined(_WIN32)
+    const HMODULE image = static_cast<HMODULE>(handle_);
+    HRSRC found = FindResourceA(image, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2));  // RT_BITMAP
+    HGLOBAL loaded = found != nullptr ? LoadResource(image, found) : nullptr;
+    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (data == nullptr || SizeofResource(image, found) < sizeof(BITMAPINFOHEADER)) return false;
+    BITMAPINFOHEADER info;
+    std::memcpy(&info, data, sizeof info);
+    out = {info.biWidth, info.biHeight < 0 ? -info.biHeight : info.biHeight};
+    return true;
+#else
+    (void)id;
+    (void)out;
+    return false;
+#endif
+}
+
 panel::GaugeHeader* Module::find(const std::string& name) const {
     for (panel::GaugeHeader* g : gauges_)
         if (name == g->name) return g;

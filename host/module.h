@@ -27,6 +27,9 @@ class Module {
     panel::GaugeHeader* find(const std::string& name) const;
     // The base address the module was loaded at (its instance handle).
     uint32_t instance() const { return instance_; }
+    // Width and height of one of the module's bitmap resources; false when the image holds no such
+    // bitmap (the simulated platform's module images carry no bitmaps).
+    bool bitmap_size(uint32_t id, panel::ImageSize& out) const;
 
   private:
     Module() = default;
