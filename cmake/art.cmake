@@ -1,8 +1,9 @@
-# The pictures of both modules, drawn at build time by assets/art/panelart from the modules' own records.
+# The pictures of sl240pnl, drawn at build time by assets/art/panelart from the module's own records.
 # panelart loads a native build of each module without pictures (MODULE_geometry) and writes one bitmap per
 # resource id the elements name. On Linux the pictures join the module as a resource section of the
-# simulated platform; the Windows build compiles them in with windres, and takes panelart and the two
-# geometry modules from a native build of this tree in build/gau/native.
+# simulated platform; the Windows build compiles them in with windres, and takes panelart and the
+# geometry module from a native build of this tree in build/gau/native. The companion's few pictures
+# are drawn by companion/make_art.py (cmake/modules.cmake).
 
 find_package(PkgConfig REQUIRED)
 
@@ -17,18 +18,16 @@ if(CMAKE_CROSSCOMPILING)
     CMAKE_ARGS -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANEL_ART_ONLY=ON
                -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER}
                -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${_native} --target panelart sl240pnl_geometry qn28vx_geometry
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${_native} --target panelart sl240pnl_geometry
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${_native}/assets/art/panelart ${_native}/sl240pnl_geometry.so ${_native}/qn28vx_geometry.so)
+    BUILD_BYPRODUCTS ${_native}/assets/art/panelart ${_native}/sl240pnl_geometry.so)
   set(_tool ${_native}/assets/art/panelart)
   set(_geometry_sl240pnl ${_native}/sl240pnl_geometry.so)
-  set(_geometry_qn28vx ${_native}/qn28vx_geometry.so)
-  set(_tool_depends panel_native_art ${_tool} ${_geometry_sl240pnl} ${_geometry_qn28vx})
+  set(_tool_depends panel_native_art ${_tool} ${_geometry_sl240pnl})
 else()
   pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
   panel_module(sl240pnl_geometry SOURCES $<TARGET_OBJECTS:sl240pnl_parts> LIBS ${PANEL_PLATFORM_LIBS})
-  panel_module(qn28vx_geometry SOURCES $<TARGET_OBJECTS:qn28vx_parts>)
   add_executable(panelart
     ${PROJECT_SOURCE_DIR}/assets/art/panelart.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/layout.cpp
@@ -40,12 +39,11 @@ else()
   target_link_libraries(panelart PRIVATE PkgConfig::CAIRO ${CMAKE_DL_LIBS})
   set(_tool $<TARGET_FILE:panelart>)
   set(_geometry_sl240pnl $<TARGET_FILE:sl240pnl_geometry>)
-  set(_geometry_qn28vx $<TARGET_FILE:qn28vx_geometry>)
-  set(_tool_depends panelart sl240pnl_geometry qn28vx_geometry)
+  set(_tool_depends panelart sl240pnl_geometry)
 endif()
 
 set(PANEL_ART_LIBS)
-foreach(module sl240pnl qn28vx)
+foreach(module sl240pnl)
   set(_bmp ${PANEL_ART_DIR}/${module})
   if(WIN32)
     set(_outputs ${PANEL_ART_DIR}/${module}.rc)

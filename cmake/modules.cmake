@@ -39,8 +39,8 @@ function(panel_module target)
   endif()
 endfunction()
 
-# The gauge definitions are compiled once: into each module and into a build of it without pictures,
-# whose records the picture generator reads (cmake/art.cmake).
+# The gauge definitions are compiled once: into each module and, for sl240pnl, into a build of it without
+# pictures, whose records the picture generator reads (cmake/art.cmake).
 function(panel_parts target)
   add_library(${target} OBJECT ${ARGN})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -58,4 +58,34 @@ include(${PROJECT_SOURCE_DIR}/cmake/art.cmake)
 panel_module(sl240pnl
   SOURCES $<TARGET_OBJECTS:sl240pnl_parts> ${PANEL_RESOURCE_SOURCES} ${PANEL_ART_SOURCES_sl240pnl}
   LIBS ${PANEL_PLATFORM_LIBS})
-panel_module(qn28vx SOURCES $<TARGET_OBJECTS:qn28vx_parts> ${PANEL_ART_SOURCES_qn28vx} LIBS ${PANEL_ART_LIBS})
+# The companion's bitmaps and version resource, drawn at build time by companion/make_art.py: a resource
+# script for windres, or the simulated platform's resource section on Linux.
+set(_companion_art_dir ${CMAKE_BINARY_DIR}/assets/companion)
+set(_companion_bitmaps)
+foreach(id 1000 2000 2001 2003)
+  list(APPEND _companion_bitmaps ${_companion_art_dir}/qn28vx_${id}.bmp)
+endforeach()
+if(WIN32)
+  set(_companion_outputs ${CMAKE_BINARY_DIR}/assets/qn28vx.rc)
+  set(_companion_option --rc ${CMAKE_BINARY_DIR}/assets/qn28vx.rc)
+  set(PANEL_COMPANION_RESOURCES ${CMAKE_BINARY_DIR}/assets/qn28vx.rc)
+  set(PANEL_COMPANION_LIBS)
+else()
+  set(_companion_table ${_companion_art_dir}/qn28vx_pictures)
+  set(_companion_outputs ${_companion_table}.cpp ${_companion_table}.S ${_companion_table}.bin)
+  set(_companion_option --table ${_companion_table})
+  set(PANEL_COMPANION_RESOURCES ${_companion_table}.cpp ${_companion_table}.S)
+  set_source_files_properties(${_companion_table}.S PROPERTIES OBJECT_DEPENDS ${_companion_table}.bin)
+  set(PANEL_COMPANION_LIBS ${PANEL_PLATFORM_LIBS})
+endif()
+add_custom_command(
+  OUTPUT ${_companion_outputs} ${_companion_bitmaps}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/companion/make_art.py --out ${_companion_art_dir}
+          ${_companion_option}
+  DEPENDS ${PROJECT_SOURCE_DIR}/companion/make_art.py
+  COMMENT "Drawing the companion module's bitmaps"
+  VERBATIM)
+if(WIN32)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/assets/qn28vx.rc PROPERTIES OBJECT_DEPENDS "${_companion_bitmaps}")
+endif()
+panel_module(qn28vx SOURCES $<TARGET_OBJECTS:qn28vx_parts> ${PANEL_COMPANION_RESOURCES} LIBS ${PANEL_COMPANION_LIBS})

@@ -1,7 +1,6 @@
 #include "framework/linkage.h"
 
 #include "framework/catalogue.h"
-#include "sound/catalogue.h"
 
 extern "C" {
 PANEL_EXPORT panel::ImportTableRecord ImportTable = {{panel::kPanelServicesImportId, nullptr}, {0, nullptr}};
@@ -22,9 +21,5 @@ uint32_t PANEL_CALL standard_update() { return services().element_list_update(ke
 uint32_t PANEL_CALL standard_generate(uint32_t arg) { return services().element_list_generate(key_root(), arg); }
 uint32_t PANEL_CALL standard_draw() { return services().element_list_plot(key_root()); }
 uint32_t PANEL_CALL standard_kill() { return services().element_list_kill(key_root()); }
-
-void PANEL_CALL module_init() {}
-// The module is about to be unloaded: the playback sounds, which live as long as the module, go now.
-void PANEL_CALL module_deinit() { sound::release_playback_sounds(); }
 
 }  // namespace panel

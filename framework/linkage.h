@@ -16,6 +16,8 @@ uint32_t PANEL_CALL standard_generate(uint32_t arg);
 uint32_t PANEL_CALL standard_draw();
 uint32_t PANEL_CALL standard_kill();
 
+// The module's own start-up and shut-down work, named in `Linkage`: defined by the module above the
+// framework (the framework knows nothing of sounds or gauges' resources).
 void PANEL_CALL module_init();
 void PANEL_CALL module_deinit();
 

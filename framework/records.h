@@ -25,6 +25,11 @@ struct Point {
     int32_t y;
 };
 
+struct ImageSize {
+    int32_t width;
+    int32_t height;
+};
+
 // Service codes the host passes to a gauge callback.
 enum ServiceCode : int32_t {
     kPreInstall = 2,
@@ -282,9 +287,11 @@ struct PanelServices {
     uint32_t(PANEL_CALL* element_list_plot)(ElementHeader*);
     void* unused_30;
     uint32_t(PANEL_CALL* element_list_kill)(ElementHeader*);
-    uint32_t(PANEL_CALL* mouse_list_install)(MouseRect*, GaugeHeader*, uint32_t);
-    uint32_t(PANEL_CALL* mouse_list_register)(MouseRect*, GaugeHeader*);
-    uint32_t(PANEL_CALL* mouse_list_unregister)(MouseRect*, GaugeHeader*);
+    // For gauges that keep their own mouse list (header version 610): `gauge` is the calling gauge's
+    // header, `image_size` the width and height of its loaded face image.
+    uint32_t(PANEL_CALL* mouse_list_install)(MouseRect*, void* gauge, const ImageSize* image_size);
+    uint32_t(PANEL_CALL* mouse_list_register)(MouseRect*, void* gauge);
+    uint32_t(PANEL_CALL* mouse_list_unregister)(MouseRect*, void* gauge);
     int32_t(PANEL_CALL* panel_window_toggle)(uint32_t window);
     int32_t(PANEL_CALL* trigger_key_event)(uint32_t event, uint32_t value);
     void* unused_37[3];

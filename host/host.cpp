@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "host/call.h"
@@ -58,10 +59,22 @@ uint32_t PANEL_CALL svc_kill(ElementHeader* e) {
     return 0;
 }
 
-// The main module registers no mouse lists with the host; the companion's own button does (qn28vx).
-uint32_t PANEL_CALL svc_mouse_install(MouseRect*, GaugeHeader*, uint32_t) { return 0; }
-uint32_t PANEL_CALL svc_mouse_register(MouseRect*, GaugeHeader*) { return 0; }
-uint32_t PANEL_CALL svc_mouse_unregister(MouseRect*, GaugeHeader*) { return 0; }
+// Version-610 gauges install and register their own mouse lists.
+uint32_t PANEL_CALL svc_mouse_install(MouseRect* list, void* gauge, const ImageSize* size) {
+    InHost in_host;
+    g_current->on_mouse_service("mouse_list_install", list, gauge, size);
+    return 0;
+}
+uint32_t PANEL_CALL svc_mouse_register(MouseRect* list, void* gauge) {
+    InHost in_host;
+    g_current->on_mouse_service("mouse_list_register", list, gauge, nullptr);
+    return 0;
+}
+uint32_t PANEL_CALL svc_mouse_unregister(MouseRect* list, void* gauge) {
+    InHost in_host;
+    g_current->on_mouse_service("mouse_list_unregister", list, gauge, nullptr);
+    return 0;
+}
 int32_t PANEL_CALL svc_toggle(uint32_t w) {
     InHost in_host;
     g_current->on_window_request(WindowAction::kToggle, w);
@@ -252,7 +265,15 @@ Placement& Host::place(uint32_t window, GaugeHeader* gauge) {
     p.label = next_label(gauge);
     p.gauge = gauge;
     p.window = window;
+    p.legacy = gauge->version == kLegacyHeaderVersion;
+    p.mouse = p.legacy ? nullptr : gauge->mouse_areas;
     call_gauge(p, kPreInstall, module_->instance());
+    if (p.legacy) {
+        installing_ = &p;
+        call_module(gauge->install, module_->instance());
+        call_module(gauge->initialize);
+        installing_ = nullptr;
+    }
     install(p);
     drain_opened();
     return p;
@@ -285,6 +306,11 @@ void Host::kill(const std::string& label) {
     for (auto it = placements_.begin(); it != placements_.end(); ++it) {
         if (it->label != label) continue;
         call_gauge(*it, kPreKill, 0);
+        if (it->legacy) {
+            installing_ = &*it;
+            call_module(it->gauge->kill);
+            installing_ = nullptr;
+        }
         placements_.erase(it);
         drain_opened();
         return;
@@ -303,7 +329,9 @@ void Host::frame() {
     for (Placement& p : placements_) {
         if (!window_open(p.window)) continue;
         call_gauge(p, kPreUpdate, 0);
+        if (p.legacy) call_module(p.gauge->update);
         update_elements(p);
+        if (p.legacy) call_module(p.gauge->draw);
     }
     drain_opened();
     advance_sound_time(kFrameSeconds);
@@ -383,6 +411,13 @@ void Host::update_elements(Placement& p) {
                 break;
             }
             case kIcon: {
+                if (p.legacy) {  // the older icon: its callback sits behind the token and is given the token
+                    auto* c = reinterpret_cast<LegacyIconElement*>(e);
+                    refresh(c->source);
+                    r.value = c->callback != nullptr ? call_module(c->callback, &c->source) : c->source.value;
+                    r.image = e->resource_id + static_cast<uint32_t>(static_cast<int32_t>(r.value));
+                    break;
+                }
                 auto* c = reinterpret_cast<IconElement*>(e);
                 refresh(c->source);
                 r.token = c->source.value;
@@ -419,7 +454,7 @@ void Host::update_elements(Placement& p) {
 }
 
 MouseResult Host::click(Placement& p, int32_t x, int32_t y, uint32_t flags) {
-    const MouseRect* list = p.gauge->mouse_areas;
+    const MouseRect* list = p.mouse;
     const PlacedArea* best = nullptr;
     const std::vector<PlacedArea> areas = place_areas(list);
     for (const PlacedArea& a : areas) {
@@ -433,7 +468,7 @@ MouseResult Host::click(Placement& p, int32_t x, int32_t y, uint32_t flags) {
 }
 
 std::optional<MouseResult> Host::deliver(Placement& p, std::size_t index, uint32_t flags, Point where) {
-    MouseRect* list = p.gauge->mouse_areas;
+    MouseRect* list = p.mouse;
     std::size_t count = 0;
     while (list != nullptr && list[count].type != kMouseEnd) ++count;
     if (index >= count) return std::nullopt;
@@ -455,7 +490,7 @@ std::optional<MouseResult> Host::deliver(Placement& p, std::size_t index, uint32
 }
 
 std::optional<std::string> Host::tooltip(const Placement& p, int32_t x, int32_t y) const {
-    const MouseRect* list = p.gauge->mouse_areas;
+    const MouseRect* list = p.mouse;
     const PlacedArea* best = nullptr;
     const std::vector<PlacedArea> areas = place_areas(list);
     for (const PlacedArea& a : areas) {
@@ -492,6 +527,36 @@ void Host::on_lookup(ModuleVar* var) {
 
 void Host::on_element_service(const char* service, ElementHeader* element, uint32_t arg) {
     service_calls.push_back({service, element, arg});
+    // Installing a version-610 static image loads its picture; the element receives the host's record,
+    // with the bitmap's size where the module image carries the bitmap (0 by 0 otherwise).
+    if (std::string_view(service) == "element_list_install" && element != nullptr && element->type == kStaticImage &&
+        element->gauge != nullptr && element->gauge->version == kLegacyHeaderVersion) {
+        HostImage& image = images_.emplace_back();
+        if (module_) module_->bitmap_size(element->resource_id, image.size);
+        reinterpret_cast<LegacyStaticElement*>(element)->image = &image;
+    }
 }
+
+Placement* Host::placement_of(void* gauge) {
+    if (installing_ != nullptr && static_cast<void*>(installing_->gauge) == gauge) return installing_;
+    for (Placement& p : placements_)
+        if (static_cast<void*>(p.gauge) == gauge) return &p;
+    return nullptr;
+}
+
+void Host::on_mouse_service(const char* service, MouseRect* list, void* gauge, const ImageSize* size) {
+    ServiceCall call{service, nullptr, 0};
+    call.mouse = list;
+    call.gauge = gauge;
+    call.image_size = size;
+    service_calls.push_back(call);
+    Placement* p = placement_of(gauge);
+    if (p == nullptr) return;
+    const std::string_view name = service;
+    if (name == "mouse_list_register") p->mouse = list;
+    if (name == "mouse_list_unregister" && p->mouse == list) p->mouse = nullptr;
+}
+
+std::vector<ServiceCall> Host::take_service_calls() { return std::exchange(service_calls, {}); }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/legacy_records.h"
 #include "framework/records.h"
 #include "host/aircraft.h"
 #include "host/module.h"
@@ -37,6 +38,11 @@ struct Placement {
     std::vector<panel::ElementHeader*> chain;
     std::vector<std::vector<char>> text_buffers;  // host text buffer of each string element
     std::vector<ElementReadout> readout;
+    // A version-610 gauge: the host calls its own standard routines, which install and register its mouse
+    // list, and reads its elements in the older layout.
+    bool legacy = false;
+    // The mouse list the host hit-tests: the header's, or the one a version-610 gauge has registered.
+    panel::MouseRect* mouse = nullptr;
 };
 
 enum class WindowAction { kOpen, kClose, kToggle };
@@ -60,19 +66,20 @@ struct MouseResult {
     uint32_t key_event = 0;
 };
 
-// A call the module made to one of the element-list services, with the element it named.
+// A call the module made to one of the element-list or mouse-list services, with what it named.
 struct ServiceCall {
     std::string service;
     panel::ElementHeader* element;
     uint32_t arg;
+    panel::MouseRect* mouse = nullptr;
+    void* gauge = nullptr;
+    const panel::ImageSize* image_size = nullptr;
 };
 
 // Guard bytes after each string element's buffer: a write past the maximum lands there and is seen.
 inline constexpr std::size_t kTextGuard = 16;
 inline constexpr char kTextGuardByte = '\x5A';
 
-// False for the gauges still waiting for their definition (gauges/pending.h).
-bool gauge_complete(const std::string& name);
 
 const char* window_action_name(WindowAction a);
 const char* element_kind_name(uint32_t type);
@@ -126,17 +133,20 @@ class Host {
     // Every token id refreshed or looked up, while `collect_tokens` is set (the soak draws on them).
     bool collect_tokens = false;
     std::set<uint32_t> tokens_seen;
+    std::vector<ServiceCall> take_service_calls();
 
     // Entry points of the panel-services table (the module calls these).
     void on_window_request(WindowAction action, uint32_t window);
     void on_key_event(uint32_t event, uint32_t value);
     void on_lookup(panel::ModuleVar* var);
     void on_element_service(const char* service, panel::ElementHeader* element, uint32_t arg);
+    void on_mouse_service(const char* service, panel::MouseRect* list, void* gauge, const panel::ImageSize* size);
 
   private:
     void install(Placement& p);
     void update_elements(Placement& p);
     void call_gauge(Placement& p, int32_t service, uint32_t extra);
+    Placement* placement_of(void* gauge);
     void apply_window(WindowAction action, uint32_t window);
     void drain_opened();
     std::string next_label(panel::GaugeHeader* gauge) const;
@@ -151,6 +161,8 @@ class Host {
     std::vector<EventRecord> events_;
     std::vector<WindowRequest> window_requests_;
     bool draining_ = false;
+    std::deque<panel::HostImage> images_;  // the pictures loaded for version-610 static images
+    Placement* installing_ = nullptr;      // the placement whose routines run now
 };
 
 }  // namespace host

@@ -109,15 +109,12 @@ int catalogue(const std::string& module_path) {
         return 2;
     }
     const auto& gauges = h.module()->gauges();
-    int incomplete = 0;
     for (std::size_t i = 0; i < gauges.size(); ++i) {
         const panel::GaugeHeader* g = gauges[i];
-        const bool pending = !host::gauge_complete(g->name);
-        incomplete += pending ? 1 : 0;
-        std::printf("%3zu  %-24s %4u mm  %-8s  %s\n", i, g->name, static_cast<unsigned>(g->size_mm),
-                    g->callback != nullptr ? "callback" : "none", pending ? "incomplete" : "complete");
+        std::printf("%3zu  %-24s %4u mm  %s\n", i, g->name, static_cast<unsigned>(g->size_mm),
+                    g->callback != nullptr ? "callback" : "none");
     }
-    std::printf("%zu gauges, %d incomplete\n", gauges.size(), incomplete);
+    std::printf("%zu gauges\n", gauges.size());
     return 0;
 }
 

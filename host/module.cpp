@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "gauges/pending.h"
 #include "host/call.h"
 #include "host/host.h"
 #include "host/sound_commands.h"
@@ -75,15 +74,6 @@ Module::~Module() {
     if (handle_ != nullptr) close_library(handle_);
 }
 
-bool gauge_complete(const std::string& name) {
-#define PANEL_PENDING_NAME(gauge, ...) #gauge,
-    static constexpr const char* kPending[] = {PANEL_PENDING_GAUGES(PANEL_PENDING_NAME)};
-#undef PANEL_PENDING_NAME
-    for (const char* p : kPending)
-        if (name == p) return false;
-    return true;
-}
-
 bool Module::bitmap(uint32_t id, const unsigned char*& data, std::size_t& size) const {
 #if defined(_WIN32)
     auto* m = static_cast<HMODULE>(handle_);
@@ -102,6 +92,18 @@ bool Module::bitmap(uint32_t id, const unsigned char*& data, std::size_t& size) 
     size = bytes.size;
     return true;
 #endif
+}
+
+bool Module::bitmap_size(uint32_t id, panel::ImageSize& out) const {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    // The width and height of a bitmap resource (a BITMAPINFOHEADER first) at offsets 4 and 8.
+    if (!bitmap(id, data, size) || size < 40) return false;
+    int32_t width = 0, height = 0;
+    std::memcpy(&width, data + 4, sizeof width);
+    std::memcpy(&height, data + 8, sizeof height);
+    out = {width, height < 0 ? -height : height};
+    return true;
 }
 
 panel::GaugeHeader* Module::find(const std::string& name) const {

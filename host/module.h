@@ -29,6 +29,8 @@ class Module {
     uint32_t instance() const { return instance_; }
     // The bytes of the module's BITMAP resource `id` (a bitmap without file header); false if it has none.
     bool bitmap(uint32_t id, const unsigned char*& data, std::size_t& size) const;
+    // Width and height of one of the module's bitmap resources; false when the image holds no such bitmap.
+    bool bitmap_size(uint32_t id, panel::ImageSize& out) const;
 
   private:
     Module() = default;

@@ -1,5 +1,5 @@
-// The soak: a seeded random run over every complete gauge of the catalogue (a gauge joins it by leaving
-// gauges/pending.h), on open and closed windows. Each step is one of: place a gauge, kill one, click at a
+// The soak: a seeded random run over every gauge of the catalogue (a new gauge joins it by being there),
+// on open and closed windows. Each step is one of: place a gauge, kill one, click at a
 // random point or deliver to a mouse record by index (empty boxes too) with left, right, both or other
 // flags, set a token the module reads to a value across its range and beyond (negative, huge, NaN,
 // infinite, not whole), frames, seconds, clock jumps and stalls, windows opened and closed, keys, the
@@ -112,8 +112,7 @@ class Soak {
             return 2;
         }
         host_.collect_tokens = true;
-        for (panel::GaugeHeader* g : host_.module()->gauges())
-            if (gauge_complete(g->name)) gauges_.push_back(g->name);
+        for (panel::GaugeHeader* g : host_.module()->gauges()) gauges_.push_back(g->name);
         // What one set-up of the sounds holds: the reference for the end.
         host_.place(0, host_.module()->find("KEY"));
         const Objects one_setup = objects();
@@ -145,7 +144,7 @@ class Soak {
             return fail();
         }
         out_ << "soak: seed " << o_.seed << ", " << steps_ << " steps over " << gauges_.size()
-             << " complete gauges, all held\n";
+             << " gauges, all held\n";
         return 0;
     }
 

@@ -262,6 +262,14 @@ alignas(8) inline panel::ModuleVar StbyVacuumLampVar{353, nullptr, 0, 0.0, 0.0};
 
 // ---- panel manager and custom keys ----
 
+// Custom keys, read from the ini file at each panel load: on only while "use custom keys" is exactly 1.
+inline constexpr std::size_t kCustomKeyCount = 22;
+inline constexpr std::size_t kCustomToggleCount = 16;
+inline int32_t UseCustomKeys = 0;
+inline std::array<int32_t, kCustomKeyCount> CustomKeyTable{};  // virtual-key code per command, 0 unbound
+// Set when a toggle command has fired, cleared when its key is seen up: one toggle per key press.
+inline std::array<int32_t, kCustomToggleCount> CustomKeyLatches{};
+
 // ---- cockpit sound and ignition ----
 
 // Sound engine. The check layer only finds out whether every shipped sound is present; once any of its

@@ -71,7 +71,11 @@ void message_box(Window owner, const char* text, const char* caption, uint32_t f
     MessageBoxA(hwnd(owner), text, caption, flags);
 }
 
-int16_t async_key_state(int virtual_key) { return GetAsyncKeyState(virtual_key); }
+// Virtual-key codes are bytes; anything else names no key.
+int16_t async_key_state(int virtual_key) {
+    if (virtual_key < 0 || virtual_key > 255) return 0;
+    return GetAsyncKeyState(virtual_key);
+}
 
 uint32_t read_profile_string(const char* section, const char* key, const char* fallback, char* out, uint32_t size,
                              const char* path) {

@@ -47,7 +47,7 @@ TEST(Cli, CatalogueListsEveryGaugeInOrder) {
     const Outcome o = run_panelhost(std::string("catalogue --module ") + PANEL_MODULE_PATH);
     EXPECT_EQ(o.code, 0);
     EXPECT_NE(o.output.find("  0  KEY                        68 mm  callback"), std::string::npos) << o.output;
-    EXPECT_NE(o.output.find(" 44  CLICK_RADIOS              100 mm  none      complete"), std::string::npos);
+    EXPECT_NE(o.output.find(" 44  CLICK_RADIOS              100 mm  none\n"), std::string::npos);
     EXPECT_NE(o.output.find("114  TRIMVC"), std::string::npos);
     EXPECT_NE(o.output.find("115 gauges"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,18 @@ TEST(PlatformSim, KeysWindowsAndBoxes) {
     EXPECT_EQ(sim::message_boxes()[0].owner, sim::main_window_handle());
     sim::reset();
     EXPECT_TRUE(sim::message_boxes().empty());
+}
+
+TEST(PlatformSim, KeyCodesOutsideTheKeyboardAreNeverDown) {
+    sim::reset();
+    for (const int vk : {-65, -1, 256, 300, 0x7FFFFFFF, INT32_MIN}) {
+        sim::set_key_down(vk, true);
+        EXPECT_EQ(platform::async_key_state(vk), 0) << vk;
+    }
+    sim::set_key_down(44, true);
+    EXPECT_EQ(platform::async_key_state(300), 0);
+    EXPECT_EQ(platform::async_key_state(44 - 256), 0);
+    sim::reset();
 }
 
 // Every file call fails as it does on Windows, never by throwing: a missing file, a folder, a symlink loop,
