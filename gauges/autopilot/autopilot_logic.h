@@ -36,10 +36,12 @@ inline constexpr int32_t kRockerOn = 0;   // pressed on, for a moment after the 
 inline constexpr int32_t kRockerOff = 1;  // pressed off, for a moment after it went off
 inline constexpr int32_t kRockerRest = 2;
 
-// The host second one second after `second`, on the 0-59 clock.
+// The host second one second after `second`, on the 0-59 clock. A clock token outside 0-59 is taken on
+// that clock too, so the rocker still comes to rest.
+constexpr uint32_t on_clock(int32_t second) { return static_cast<uint32_t>((second % 60 + 60) % 60); }
 constexpr uint32_t next_second(int32_t second) {
-    const int32_t next = second + 1;
-    return next >= 60 ? static_cast<uint32_t>(next - 60) : static_cast<uint32_t>(next);
+    const uint32_t now = on_clock(second);
+    return now == 59 ? 0 : now + 1;
 }
 
 struct Rocker {
@@ -52,7 +54,7 @@ struct Rocker {
 // change the rocker comes to rest when that second is reached.
 constexpr Rocker step_rocker(Rocker r, int32_t master, int32_t second) {
     if (master != r.last_master) return {master == 0 ? kRockerOff : kRockerOn, master, next_second(second)};
-    if (second >= 0 && static_cast<uint32_t>(second) == r.return_second) r.image = kRockerRest;
+    if (on_clock(second) == r.return_second) r.image = kRockerRest;
     return r;
 }
 

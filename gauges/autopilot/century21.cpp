@@ -11,6 +11,7 @@
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "framework/linkage.h"
 #include "framework/text.h"
 #include "gauges/autopilot/autopilot_logic.h"
@@ -102,8 +103,8 @@ void show_if(GaugeHeader* g, uint32_t index, bool shown) {
 
 void PANEL_CALL ap_callback(GaugeHeader* g, int32_t service, uint32_t) {
     if (service == kPreInstall) {
-        state::ApLastMaster = static_cast<int32_t>(read(state::ApMasterVar));
-        state::ApRockerReturnSecond = next_second(static_cast<int32_t>(read(state::ApClockSecondVar)));
+        state::ApLastMaster = whole_int(read(state::ApMasterVar));
+        state::ApRockerReturnSecond = next_second(whole_int(read(state::ApClockSecondVar)));
         remember_modes();
         return;
     }
@@ -115,8 +116,8 @@ void PANEL_CALL ap_callback(GaugeHeader* g, int32_t service, uint32_t) {
     click_on_change(state::ApBackCourseVar, state::ApLastBackCourse);
 
     const Rocker r = step_rocker({state::ApRockerImage, state::ApLastMaster, state::ApRockerReturnSecond},
-                                 static_cast<int32_t>(read(state::ApMasterVar)),
-                                 static_cast<int32_t>(read(state::ApClockSecondVar)));
+                                 whole_int(read(state::ApMasterVar)),
+                                 whole_int(read(state::ApClockSecondVar)));
     state::ApRockerImage = r.image;
     state::ApLastMaster = r.last_master;
     state::ApRockerReturnSecond = r.return_second;

@@ -11,6 +11,7 @@
 //         A master change clicks at the next frame; the master going off disarms the intercept.
 #include "framework/catalogue.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "framework/linkage.h"
 #include "gauges/autopilot/autopilot_logic.h"
 #include "sound/catalogue.h"
@@ -82,13 +83,13 @@ double PANEL_CALL intercept_lamp(IconElement*) { return state::NavInterceptArmed
 
 void PANEL_CALL navomatic_callback(GaugeHeader*, int32_t service, uint32_t) {
     if (service == kPreInstall) {
-        state::ApLastMaster = static_cast<int32_t>(read(state::ApMasterVar));
+        state::ApLastMaster = whole_int(read(state::ApMasterVar));
         return;
     }
     if (service != kPreUpdate) return;
 
     // Whole parts are compared, as the Century 21 head keeps them, so that both heads agree on a change.
-    const int32_t master = static_cast<int32_t>(read(state::ApMasterVar));
+    const int32_t master = whole_int(read(state::ApMasterVar));
     if (master != state::ApLastMaster) {
         click();
         state::ApLastMaster = master;

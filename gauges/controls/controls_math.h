@@ -29,8 +29,13 @@ constexpr double lever_drag(int32_t y) {
     const double v = (kLeverAreaHeight - static_cast<double>(y)) * kLeverUnitsPerPixel;
     return v < 0.0 ? 0.0 : (v > kLeverMax ? kLeverMax : v);
 }
-// The event carries the lever value truncated to an integer.
-constexpr uint32_t lever_event_value(double lever) { return static_cast<uint32_t>(static_cast<int32_t>(lever)); }
+// The event carries the lever value truncated to an integer within the host's lever range. A lever token
+// far outside that range (or not a number) gives the nearer end (or 0), never an undefined conversion.
+constexpr uint32_t lever_event_value(double lever) {
+    if (!(lever > 0.0)) return 0;
+    if (lever >= kLeverMax) return static_cast<uint32_t>(kLeverMax);
+    return static_cast<uint32_t>(lever);
+}
 
 // Slider positions (pixels down from the slider's origin) of the levers and the cowl flap handle.
 constexpr double throttle_slider(double lever) { return 25.0 - lever / 655.0; }

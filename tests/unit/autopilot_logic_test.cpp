@@ -40,6 +40,13 @@ TEST(AutopilotLogic, RockerPressesOnAChangeAndRestsAHostSecondLater) {
         {{kRockerOff, 0, 0}, 0, 0, {kRockerRest, 0, 0}},
         {{kRockerOn, 1, 31}, 0, 31, {kRockerOff, 0, 32}},  // a change wins over the return
         {{kRockerRest, 0, 60}, 0, 59, {kRockerRest, 0, 60}},
+        // A clock token off the 0-59 clock (negative, past a minute, saturated) is read on it, so the
+        // rocker still comes to rest.
+        {{kRockerRest, 0, 7}, 1, -1, {kRockerOn, 1, 0}},
+        {{kRockerRest, 0, 7}, 1, 125, {kRockerOn, 1, 6}},
+        {{kRockerOn, 1, 6}, 1, 186, {kRockerRest, 1, 6}},
+        {{kRockerRest, 0, 7}, 1, INT32_MAX, {kRockerOn, 1, 8}},
+        {{kRockerRest, 1, 7}, 0, INT32_MIN, {kRockerOff, 0, 53}},
     };
     for (const Case& c : cases) {
         const Rocker r = step_rocker(c.before, c.master, c.second);

@@ -47,6 +47,11 @@ TEST(ControlsMath, LeverEventValueIsTruncated) {
     EXPECT_EQ(lever_event_value(16352.0), 16352u);
     EXPECT_EQ(lever_event_value(1100.9), 1100u);
     EXPECT_EQ(lever_event_value(0.0), 0u);
+    // A lever token the host should never report stays within the lever's range.
+    EXPECT_EQ(lever_event_value(lever_down(1e300)), 16383u);
+    EXPECT_EQ(lever_event_value(lever_up(-std::numeric_limits<double>::infinity())), 0u);
+    EXPECT_EQ(lever_event_value(std::numeric_limits<double>::quiet_NaN()), 0u);
+    EXPECT_EQ(lever_event_value(-5000.0), 0u);
 }
 
 TEST(ControlsMath, SliderPositions) {

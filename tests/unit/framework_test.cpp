@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
 #include "framework/host_path.h"
+#include "framework/host_values.h"
 #include "framework/rebase.h"
 #include "framework/text.h"
 
@@ -25,15 +27,36 @@ TEST(Rebase, MapsDigitsBetweenPackedAndOrdinaryForms) {
         {0, 16, 10, 0},
         {0x12345, 16, 10, 12345},
         {12345, 10, 16, 0x12345},
-        {0x1A, 16, 10, 20},  // no digit check: A carries into the next decimal place
+        {0x1A, 16, 10, 20},    // no digit check: A carries into the next decimal place
         {100, 10, 16, 0x100},  // inner zeros stay
         {0x2760, 16, 10, 2760},
         {2760, 10, 16, 0x2760},
-        {0x0099, 16, 10, 99},  // leading zeros vanish
+        {0x0099, 16, 10, 99},                // leading zeros vanish
         {4294967295u, 10, 16, 0x94967295u},  // the top digit's place wraps at 32 bits
     };
     for (const RebaseCase& c : cases)
         EXPECT_EQ(rebase(c.value, c.from, c.to), c.expected) << c.value << " from base " << c.from;
+}
+
+TEST(HostValues, WholeIntTruncatesAndSaturatesAnyDouble) {
+    struct Case {
+        double value;
+        int32_t whole;
+    };
+    const Case cases[] = {
+        {0.0, 0},
+        {59.9, 59},
+        {-0.5, 0},
+        {-7.9, -7},
+        {1e300, INT32_MAX},
+        {-1e300, INT32_MIN},
+        {2147483647.5, INT32_MAX},
+        {-2147483648.0, INT32_MIN},
+        {std::numeric_limits<double>::infinity(), INT32_MAX},
+        {-std::numeric_limits<double>::infinity(), INT32_MIN},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(panel::whole_int(c.value), c.whole) << c.value;
 }
 
 TEST(HostPath, JoinsTheExecutableFolderAndTheRelativePath) {
