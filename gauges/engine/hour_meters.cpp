@@ -16,6 +16,7 @@
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
 #include "framework/host_path.h"
+#include "framework/host_values.h"
 #include "framework/linkage.h"
 #include "gauges/engine/meter_math.h"
 #include "platform/platform.h"

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "framework/host_values.h"
+
 namespace panel::engine {
 
 // Engine speed in RPM from the host's raw speed and its scaler.
@@ -20,28 +22,7 @@ constexpr double digit_picture(double digit) { return digit < 0.0 ? 0.0 : (digit
 
 // The clock second as a whole number, truncated. A value no int can hold (or NaN) gives the nearest
 // end (or 0) instead of undefined behaviour; the clock never holds such a value in flight.
-inline int32_t whole_second(double seconds) {
-    if (std::isnan(seconds)) return 0;
-    if (seconds >= 2147483647.0) return INT32_MAX;
-    if (seconds <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(seconds);
-}
-
-// What atoi reads from an ini value: leading white space, an optional sign, then decimal digits up to the
-// first other character; no digits give 0. Out of range it saturates where atoi's behaviour is undefined.
-constexpr int32_t ini_number(const char* text) {
-    const char* p = text;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r') ++p;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    int64_t magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        magnitude = magnitude * 10 + (*p - '0');
-        if (magnitude > int64_t{INT32_MAX} + 1) magnitude = int64_t{INT32_MAX} + 1;
-    }
-    if (negative) return static_cast<int32_t>(-magnitude);
-    return magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude);
-}
+inline int32_t whole_second(double seconds) { return whole_int(seconds); }
 
 // The digits of one meter: four hour digits and the seconds within the current hour.
 struct HourDigits {

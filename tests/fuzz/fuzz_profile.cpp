@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "gauges/engine/meter_math.h"
+#include "framework/host_values.h"
 #include "platform/platform.h"
 #include "platform/sim/control.h"
 
@@ -35,7 +35,7 @@ std::string read(const char* section, const char* key, uint32_t size, const std:
         return "";
     }
     if (n >= size || std::strlen(buf) != n) std::abort();
-    (void)panel::engine::ini_number(buf);
+    (void)panel::ini_number(buf);
     return buf;
 }
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "framework/host_values.h"
+
 namespace {
 
 using namespace panel::engine;
@@ -76,7 +78,7 @@ TEST(MeterMath, IniNumbersReadAsAtoiAndSaturate) {
         {"-99999999999999999999", INT32_MIN},
         {"1e3", 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(ini_number(c.text), c.value) << '"' << c.text << '"';
+    for (const Case& c : cases) EXPECT_EQ(panel::ini_number(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(MeterMath, ClockSecondsTruncateWithoutUndefinedBehaviour) {
