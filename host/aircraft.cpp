@@ -100,6 +100,12 @@ void step_digit(Aircraft& a, uint32_t token, int place, int top, int step) {
     const int next = ((digit > top ? top : digit) + step + top + 1) % (top + 1);
     a.tokens.set(token, (v & ~(0xFu << (4 * place))) | (static_cast<uint32_t>(next) << (4 * place)));
 }
+// The ADF tenths digit (token 18) steps once, wrapping 9 to 0; an added 256 the host's value carries stays.
+void step_adf_tenths(Aircraft& a) {
+    const double v = a.tokens.get(18);
+    const double carry = v > 255.0 ? 256.0 : 0.0;
+    a.tokens.set(18, carry + std::fmod(v - carry + 1.0, 10.0));
+}
 // The battery feeds the main bus (token 769).
 void set_masters(Aircraft& a, double battery, double alternator) {
     a.tokens.set(364, battery);
@@ -161,10 +167,11 @@ constexpr EventRule kEvents[] = {
     {0x1038A, "COM2_RADIO_SET", [](Aircraft& a, uint32_t v) { set_frequency(a, 870, v); }},
     {0x100AC, "NAV1_RADIO_SET", [](Aircraft& a, uint32_t v) { set_frequency(a, 24, v); }},
     {0x100AD, "NAV2_RADIO_SET", [](Aircraft& a, uint32_t v) { set_frequency(a, 27, v); }},
-    // ADF: 16 packed whole kilohertz, 18 the tenths digit (0-9, wrapping one step an event).
+    // ADF: 16 packed whole kilohertz, set whole by ADF_SET; 18 the tenths digit, which may carry an added
+    // 256 (the carry stays, the digit steps 0-9 and wraps). The digit knobs step the hundreds, tens and
+    // units of 16 on their own, 0-9 with wrap and no carry; a thousands digit stays as it is.
     {0x100B2, "ADF_SET", [](Aircraft& a, uint32_t v) { a.tokens.set(16, v); }},
-    {0x10396, "ADF_FRACT_INC_CARRY",
-     [](Aircraft& a, uint32_t) { a.tokens.set(18, std::fmod(a.tokens.get(18) + 1, 10.0)); }},
+    {0x10396, "ADF_FRACT_INC_CARRY", [](Aircraft& a, uint32_t) { step_adf_tenths(a); }},
     {0x10082, "ADF_100_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 2, 9, -1); }},
     {0x10070, "ADF_100_INC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 2, 9, 1); }},
     {0x10083, "ADF_10_DEC", [](Aircraft& a, uint32_t) { step_digit(a, 16, 1, 9, -1); }},
@@ -205,29 +212,35 @@ constexpr EventRule kEvents[] = {
 
     // ---- autopilots ----
     // Master (token 103) and the lateral modes: heading hold (106), nav hold (105), approach (112) and back
-    // course (113, flown as an approach, so it brings the approach with it). Token 49 is the scenario's.
+    // course (113, flown as an approach, so it brings the approach with it). The toggles flip their own
+    // mode only; the heads turn the other mode off first where they want them exclusive. Switching the
+    // master leaves the modes as they are. Token 49 (the nav-intercept condition) is the scenario's.
     {0x1002C, "AP_MASTER", [](Aircraft& a, uint32_t) { toggle(a, 103); }},
     {0x10106, "AP_HDG_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 106); }},
-    {0x1023A, "AP_HDG_HOLD_ON", [](Aircraft& a, uint32_t) { a.tokens.set(106, 1.0); }},
-    {0x1023B, "AP_HDG_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(106, 0.0); }},
+    {0x1023A, "AP_HDG_HOLD_ON", [](Aircraft& a, uint32_t) { a.tokens.set(106, 1.0); }},   // heading on
+    {0x1023B, "AP_HDG_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(106, 0.0); }},  // heading off
     {0x100C1, "AP_NAV1_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 105); }},
+    // Nav captured: nav hold on, and it takes over from heading hold.
     {0x10113, "AP_NAV1_HOLD_ON",
      [](Aircraft& a, uint32_t) {
          a.tokens.set(105, 1.0);
          a.tokens.set(106, 0.0);
      }},
-    {0x1011B, "AP_NAV1_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(105, 0.0); }},
+    {0x1011B, "AP_NAV1_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(105, 0.0); }},  // nav off
     {0x100BB, "AP_APR_HOLD", [](Aircraft& a, uint32_t) { toggle(a, 112); }},
+    // Back course toggles; coming on, it brings the approach on with it.
     {0x100C0, "AP_BC_HOLD",
      [](Aircraft& a, uint32_t) {
          toggle(a, 113);
          if (a.tokens.get(113) == 1.0) a.tokens.set(112, 1.0);
      }},
+    // Approach off ends a back-course approach too.
     {0x10116, "AP_APR_HOLD_OFF",
      [](Aircraft& a, uint32_t) {
          a.tokens.set(112, 0.0);
          a.tokens.set(113, 0.0);
      }},
+    // Back course off; the approach stays on, flown front course.
     {0x1011A, "AP_BC_HOLD_OFF", [](Aircraft& a, uint32_t) { a.tokens.set(113, 0.0); }},
 
     // ---- electrical, engine, flight and cabin controls ----

@@ -1,5 +1,5 @@
 // The host's aircraft model for the radios and switches: frequency steps with their band wraps, swaps and
-// sets, ADF and transponder digits, audio selections and the master switch interlock.
+// sets, ADF and transponder digits, audio selections, the master switch interlock and the autopilot modes.
 #include <gtest/gtest.h>
 
 #include "host/aircraft.h"
@@ -33,6 +33,8 @@ TEST(AircraftRadios, StepsWrapWithinTheirBands) {
         {0x10084, 16, 0x350, 0x359},
         {0x10396, 18, 9, 0},  // ADF tenths
         {0x10396, 18, 0, 1},
+        {0x10396, 18, 259, 260},  // a carried 256 stays with the digit
+        {0x10396, 18, 265, 256},
     };
     for (const StepCase& c : cases) {
         host::Aircraft a;
@@ -94,6 +96,42 @@ TEST(AircraftRadios, MastersSwitchTogetherOrAlone) {
         EXPECT_EQ(a.tokens.get(364), c.battery_after) << std::hex << c.event;
         EXPECT_EQ(a.tokens.get(363), c.alternator_after) << std::hex << c.event;
         EXPECT_EQ(a.tokens.get(769), c.battery_after) << "the battery feeds the main bus";
+    }
+}
+
+// Autopilot modes from one starting state: master 103, heading 106, nav 105, approach 112, back course 113.
+TEST(AircraftRadios, AutopilotEventsSwitchModesOnAndOff) {
+    struct Case {
+        uint32_t event;
+        double before[5];
+        double after[5];
+    };
+    constexpr uint32_t kModes[5] = {103, 106, 105, 112, 113};
+    const Case cases[] = {
+        {0x1002C, {0, 1, 0, 0, 0}, {1, 1, 0, 0, 0}},  // master on leaves the modes
+        {0x1002C, {1, 1, 1, 1, 1}, {0, 1, 1, 1, 1}},  // and so does master off
+        {0x10106, {1, 0, 1, 0, 0}, {1, 1, 1, 0, 0}},  // heading toggles alone
+        {0x10106, {1, 1, 0, 0, 0}, {1, 0, 0, 0, 0}},
+        {0x100C1, {1, 1, 0, 0, 0}, {1, 1, 1, 0, 0}},  // nav toggles alone
+        {0x1023A, {1, 0, 1, 0, 0}, {1, 1, 1, 0, 0}},
+        {0x1023B, {1, 1, 1, 0, 0}, {1, 0, 1, 0, 0}},
+        {0x1011B, {1, 1, 1, 0, 0}, {1, 1, 0, 0, 0}},
+        {0x10113, {1, 1, 0, 0, 0}, {1, 0, 1, 0, 0}},  // the capture takes over from heading
+        {0x100BB, {1, 0, 1, 0, 0}, {1, 0, 1, 1, 0}},
+        {0x100BB, {1, 0, 1, 1, 0}, {1, 0, 1, 0, 0}},
+        {0x100C0, {1, 0, 1, 0, 0}, {1, 0, 1, 1, 1}},  // back course brings the approach
+        {0x100C0, {1, 0, 1, 1, 1}, {1, 0, 1, 1, 0}},  // and leaves it when it goes
+        {0x10116, {1, 0, 1, 1, 1}, {1, 0, 1, 0, 0}},  // approach off ends both
+        {0x1011A, {1, 0, 1, 1, 1}, {1, 0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        host::Aircraft a;
+        for (int i = 0; i < 5; ++i) a.tokens.set(kModes[i], c.before[i]);
+        a.tokens.set(49, 1);
+        ASSERT_TRUE(host::perform_event(a, c.event, 0)) << std::hex << c.event;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(a.tokens.get(kModes[i]), c.after[i]) << std::hex << c.event << std::dec << " token " << kModes[i];
+        EXPECT_EQ(a.tokens.get(49), 1.0) << "token 49 is left to the scenario";
     }
 }
 
