@@ -79,19 +79,44 @@ double angle_at(const panel::NeedleElement* n, double px, double py, double valu
     return at(count - 1);
 }
 
-// The values a dial labels: every table point, or between the two points of a two-point table a round
-// number of steps.
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that cuts `span` into at most eight steps.
+double round_step(double span) {
+    double decade = std::pow(10.0, std::floor(std::log10(std::max(span, 1e-9))) - 1);
+    for (;; decade *= 10)
+        for (double m : {1.0, 2.0, 2.5, 5.0})
+            if (span / (m * decade) <= 8) return m * decade;
+}
+
+// The values a dial marks: every table point, or between the two points of a two-point table a round
+// step (in printed units) that gives at most eight steps, and the table's far end.
 std::vector<double> scale_values(const panel::NeedleElement* n, double divisor) {
     std::vector<double> out;
     if (n->table_count == 2) {
         const double a = n->table[0].value, b = n->table[1].value;
-        const int steps = static_cast<int>(std::lround(std::fabs(b - a) / divisor));
-        const int count = steps >= 2 && steps <= 12 ? steps : 10;
-        for (int k = 0; k <= count; ++k) out.push_back(a + (b - a) * k / count);
+        const double span = std::fabs(b - a) / divisor;
+        const int steps = static_cast<int>(std::lround(span));
+        if (steps >= 2 && steps <= 12 && std::fabs(span - steps) < 1e-9) {
+            for (int k = 0; k <= steps; ++k) out.push_back(a + (b - a) * k / steps);
+            return out;
+        }
+        const double step = round_step(span) * divisor;
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        for (double v = std::ceil(lo / step - 1e-9) * step; v <= hi + 1e-9; v += step) out.push_back(v);
+        if (out.empty() || out.front() > lo + 1e-9) out.insert(out.begin(), lo);
+        if (out.back() < hi - 1e-9) out.push_back(hi);
+        if (a > b) std::reverse(out.begin(), out.end());
     } else {
         for (uint32_t k = 0; k < n->table_count; ++k) out.push_back(n->table[k].value);
     }
     return out;
+}
+
+// A printed scale value: whole numbers only, since a fraction means the table counts in the simulator's
+// raw units, which no pilot reads.
+std::string scale_label(double value, double divisor) {
+    const double shown = value / divisor;
+    if (std::fabs(shown - std::round(shown)) > 1e-6) return "";
+    return label(shown, 1);
 }
 
 // A dial for each needle pivot of the gauge: a face, ticks and labels where the table puts each value,
@@ -158,8 +183,12 @@ void dials(cairo_t* cr, const Gauge& g, const Style& s) {
                 const Mark* mark = nullptr;
                 for (const Mark& mk : scale.marks)
                     if (std::fabs(mk.value - v) < 1e-9) mark = &mk;
-                text(angle_at(n, px, py, v),
-                     mark ? std::string(mark->text) : label(scale.magnitude ? std::fabs(v) : v, divisor));
+                // A small dial prints its two ends only; the rest would crowd the needle.
+                const bool printed_here = reach >= 32 || k == 0 || k + 1 == values.size();
+                if (mark != nullptr)
+                    text(angle_at(n, px, py, v), mark->text);
+                else if (printed_here)
+                    text(angle_at(n, px, py, v), scale_label(scale.magnitude ? std::fabs(v) : v, divisor));
             }
         } else {
             for (const Mark& mk : scale.marks) {
@@ -440,6 +469,25 @@ void strip(cairo_t* cr, const Picture& p, const Style& s) {
     cairo_fill(cr);
     colour(cr, s.marks);
     if (p.role == Role::kDrum) {
+        // The drum's edges, so its digits read as a counter rather than scale labels.
+        colour(cr, 0x2A2A2A);
+        cairo_rectangle(cr, 0, 0, p.w, p.h);
+        cairo_fill(cr);
+        colour(cr, 0x8A8A8A);
+        cairo_set_line_width(cr, 1);
+        if (p.strip_y) {
+            cairo_move_to(cr, 0.5, 0);
+            cairo_line_to(cr, 0.5, p.h);
+            cairo_move_to(cr, p.w - 0.5, 0);
+            cairo_line_to(cr, p.w - 0.5, p.h);
+        } else {
+            cairo_move_to(cr, 0, 0.5);
+            cairo_line_to(cr, p.w, 0.5);
+            cairo_move_to(cr, 0, p.h - 0.5);
+            cairo_line_to(cr, p.w, p.h - 0.5);
+        }
+        cairo_stroke(cr);
+        colour(cr, s.marks);
         const bool vertical = p.strip_y;
         const double cell = (vertical ? p.h : p.w) / 11.0;
         for (int k = 0; k <= 10; ++k) {
