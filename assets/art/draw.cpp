@@ -57,65 +57,203 @@ const Gauge* gauge_of(const Picture& p, const std::vector<Gauge>& gauges) {
     return nullptr;
 }
 
-// A dial for each needle pivot of the gauge: a face, and a tick and label at every table point (between
-// the two points of a two-point table, ten steps).
-void dials(cairo_t* cr, const Gauge& g, const Style& s) {
-    std::vector<std::pair<int, int>> done;
-    for (const panel::ElementHeader* e : g.chain) {
-        if (e->type != panel::kNeedle) continue;
-        const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
-        if (n->table == nullptr || n->table_count < 2) continue;
-        const double px = e->position.x + 0.5, py = e->position.y + 0.5;
-        if (std::find(done.begin(), done.end(), std::pair{e->position.x, e->position.y}) != done.end()) continue;
-        done.emplace_back(e->position.x, e->position.y);
-        double reach = 0, largest = 0;
-        for (uint32_t k = 0; k < n->table_count; ++k) {
-            reach = std::max(reach, std::hypot(n->table[k].x + 0.5 - px, n->table[k].y + 0.5 - py));
-            largest = std::max(largest, std::fabs(n->table[k].value));
+// The screen angle a table gives for `value`, turning the short way between neighbouring points, as the
+// needle does.
+double angle_at(const panel::NeedleElement* n, double px, double py, double value) {
+    const panel::NonlinearityEntry* t = n->table;
+    const uint32_t count = n->table_count;
+    auto at = [&](uint32_t k) { return bearing(px, py, t[k].x + 0.5, t[k].y + 0.5); };
+    if (value <= t[0].value || count == 1) return at(0);
+    for (uint32_t k = 1; k < count; ++k) {
+        if (value > t[k].value && k + 1 < count) continue;
+        const double span = t[k].value - t[k - 1].value;
+        const double f = span != 0 ? std::clamp((value - t[k - 1].value) / span, 0.0, 1.0) : 0.0;
+        double turn = at(k) - at(k - 1);
+        if (count == 2) {
+            turn = std::fmod(turn + 4 * kPi, 2 * kPi);  // a two-point table sweeps clockwise
+        } else {
+            turn = std::remainder(turn, 2 * kPi);
         }
+        return at(k - 1) + turn * f;
+    }
+    return at(count - 1);
+}
+
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that cuts `span` into at most eight steps.
+double round_step(double span) {
+    double decade = std::pow(10.0, std::floor(std::log10(std::max(span, 1e-9))) - 1);
+    for (;; decade *= 10)
+        for (double m : {1.0, 2.0, 2.5, 5.0})
+            if (span / (m * decade) <= 8) return m * decade;
+}
+
+// The values a dial marks: every table point, or between the two points of a two-point table a round
+// step (in printed units) that gives at most eight steps, and the table's far end.
+std::vector<double> scale_values(const panel::NeedleElement* n, double divisor) {
+    std::vector<double> out;
+    if (n->table_count == 2) {
+        const double a = n->table[0].value, b = n->table[1].value;
+        const double span = std::fabs(b - a) / divisor;
+        const int steps = static_cast<int>(std::lround(span));
+        if (steps >= 2 && steps <= 12 && std::fabs(span - steps) < 1e-9) {
+            for (int k = 0; k <= steps; ++k) out.push_back(a + (b - a) * k / steps);
+            return out;
+        }
+        const double step = round_step(span) * divisor;
+        const double lo = std::min(a, b), hi = std::max(a, b);
+        for (double v = std::ceil(lo / step - 1e-9) * step; v <= hi + 1e-9; v += step) out.push_back(v);
+        if (out.empty() || out.front() > lo + 1e-9) out.insert(out.begin(), lo);
+        if (out.back() < hi - 1e-9) out.push_back(hi);
+        if (a > b) std::reverse(out.begin(), out.end());
+    } else {
+        for (uint32_t k = 0; k < n->table_count; ++k) out.push_back(n->table[k].value);
+    }
+    return out;
+}
+
+// A printed scale value: whole numbers only, since a fraction means the table counts in the simulator's
+// raw units, which no pilot reads.
+std::string scale_label(double value, double divisor) {
+    const double shown = value / divisor;
+    if (std::fabs(shown - std::round(shown)) > 1e-6) return "";
+    return label(shown, 1);
+}
+
+// A dial for each needle pivot of the gauge: a face, ticks and labels where the table puts each value,
+// minor ticks between, and the family's own marks. Labels that would land on one another (the two ends
+// of a scale that meet) are printed once.
+void dials(cairo_t* cr, const Gauge& g, const Style& s) {
+    const std::vector<Disc> discs = discs_of(g);
+    const Scale scale = scale_of(g.header->name);
+    for (const Disc& d : discs) {
+        const panel::NeedleElement* n = nullptr;
+        for (const panel::ElementHeader* e : g.chain)
+            if (e->type == panel::kNeedle && e->position.x + 0.5 == d.x && e->position.y + 0.5 == d.y &&
+                reinterpret_cast<const panel::NeedleElement*>(e)->table != nullptr) {
+                n = reinterpret_cast<const panel::NeedleElement*>(e);
+                break;
+            }
+        if (n == nullptr) continue;
+        const double px = d.x, py = d.y, reach = d.reach;
         colour(cr, s.face);
-        cairo_arc(cr, px, py, reach + 9, 0, 2 * kPi);
+        cairo_arc(cr, px, py, d.radius, 0, 2 * kPi);
         cairo_fill(cr);
-        const double divisor = label_divisor(g.header->name, largest);
-        auto tick = [&](double angle, double value, bool major) {
+        double largest = 0;
+        for (uint32_t k = 0; k < n->table_count; ++k) largest = std::max(largest, std::fabs(n->table[k].value));
+        const double divisor = scale.divisor > 0 ? scale.divisor : largest >= 500.0 ? 100.0 : 1.0;
+        const double text_size = std::clamp(reach / 7.5, 8.0, 16.0);
+        struct Printed {
+            double x, y, w, h;
+            std::string text;
+        };
+        std::vector<Printed> printed;
+        auto tick = [&](double angle, double length, double width) {
             const double sx = std::sin(angle), sy = -std::cos(angle);
             colour(cr, s.marks);
-            cairo_set_line_width(cr, major ? 2.0 : 1.0);
+            cairo_set_line_width(cr, width);
             cairo_move_to(cr, px + sx * (reach + 1), py + sy * (reach + 1));
-            cairo_line_to(cr, px + sx * (reach + (major ? 8 : 5)), py + sy * (reach + (major ? 8 : 5)));
+            cairo_line_to(cr, px + sx * (reach + 1 + length), py + sy * (reach + 1 + length));
             cairo_stroke(cr);
-            if (major) centred_text(cr, label(value, divisor), px + sx * (reach - 9), py + sy * (reach - 9), 9);
         };
-        if (n->table_count == 2) {
-            const auto& a = n->table[0];
-            const auto& b = n->table[1];
-            const double from = bearing(px, py, a.x + 0.5, a.y + 0.5);
-            double sweep = std::fmod(bearing(px, py, b.x + 0.5, b.y + 0.5) - from + 4 * kPi, 2 * kPi);
-            const int steps = static_cast<int>(std::lround(std::fabs(b.value - a.value) / divisor));
-            const int count = steps >= 2 && steps <= 12 ? steps : 10;
-            for (int k = 0; k <= count; ++k)
-                tick(from + sweep * k / count, a.value + (b.value - a.value) * k / count, true);
+        auto text = [&](double angle, const std::string& t) {
+            if (t.empty()) return;
+            const double r = reach - text_size * 0.8;
+            const double x = px + std::sin(angle) * r, y = py - std::cos(angle) * r;
+            colour(cr, s.marks);
+            cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, text_size);
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr, t.c_str(), &ext);
+            const double w = ext.width + 2, h = ext.height + 2;
+            for (const Printed& o : printed) {
+                if (std::fabs(x - o.x) * 2 < w + o.w && std::fabs(y - o.y) * 2 < h + o.h) return;
+                if (o.text == t && std::hypot(x - o.x, y - o.y) < 3 * text_size) return;
+            }
+            printed.push_back({x, y, w, h, t});
+            centred_text(cr, t, x, y, text_size);
+        };
+        if (!scale.marks_only) {
+            const std::vector<double> values = scale_values(n, divisor);
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const double v = values[k];
+                tick(angle_at(n, px, py, v), 7, 2.0);
+                if (k + 1 < values.size())
+                    for (int m = 1; m <= scale.minor; ++m)
+                        tick(angle_at(n, px, py, v + (values[k + 1] - v) * m / (scale.minor + 1)), 4, 1.0);
+                const Mark* mark = nullptr;
+                for (const Mark& mk : scale.marks)
+                    if (std::fabs(mk.value - v) < 1e-9) mark = &mk;
+                // A small dial prints its two ends only; the rest would crowd the needle.
+                const bool printed_here = reach >= 32 || k == 0 || k + 1 == values.size();
+                if (mark != nullptr)
+                    text(angle_at(n, px, py, v), mark->text);
+                else if (printed_here)
+                    text(angle_at(n, px, py, v), scale_label(scale.magnitude ? std::fabs(v) : v, divisor));
+            }
         } else {
-            for (uint32_t k = 0; k < n->table_count; ++k) {
-                const auto& t = n->table[k];
-                tick(bearing(px, py, t.x + 0.5, t.y + 0.5), t.value, true);
+            for (const Mark& mk : scale.marks) {
+                const double angle = angle_at(n, px, py, mk.value);
+                for (double a : {angle, angle + kPi}) {
+                    const bool opposite = a != angle;
+                    if (mk.side == Side::kTable && opposite) continue;
+                    if (mk.side == Side::kOpposite && !opposite) continue;
+                    tick(a, 7, 2.5);
+                    text(a, mk.text);
+                }
             }
         }
     }
 }
 
+// Controls the face shows where the records put a mouse box: a knob, or a button. Clicks on a dial
+// itself and boxes that hold a picture of their own draw nothing; knobs keep clear of the dial.
 void controls(cairo_t* cr, const Gauge& g, const Style& s) {
+    const std::vector<Disc> discs = discs_of(g);
+    std::vector<std::pair<Box, bool>> unique;  // box, is a knob
     for (std::size_t i = 0; i < g.areas.size(); ++i) {
         const Box& b = g.areas[i];
         if (b.w * b.h * 3 >= g.w * g.h) continue;  // the whole dial, not a control
-        if (g.cursors[i] == 1) {
-            const double r = std::min(b.w, b.h) / 2.0 - 1;
-            colour(cr, 0x1C1C1C);
-            cairo_arc(cr, b.x + b.w / 2.0, b.y + b.h / 2.0, r, 0, 2 * kPi);
+        bool seen = false;
+        for (auto& [u, knob] : unique)
+            if (u.x == b.x && u.y == b.y && u.w == b.w && u.h == b.h) {
+                seen = true;
+                knob |= g.cursors[i] == kKnobCursor;
+            }
+        if (!seen) unique.emplace_back(b, g.cursors[i] == kKnobCursor);
+    }
+    for (const auto& [b, knob] : unique) {
+        const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
+        bool on_dial = false;
+        for (const Disc& d : discs) on_dial |= std::hypot(cx - d.x, cy - d.y) < d.radius;
+        if (on_dial) continue;
+        bool has_picture = false;
+        for (std::size_t k = 1; k < g.chain.size(); ++k) {
+            const panel::ElementHeader* e = g.chain[k];
+            if ((e->type == panel::kIcon || e->type == panel::kSlider) && e->resource_id != panel::kNoImage &&
+                (e->position.x != 0 || e->position.y != 0) && e->position.x >= b.x && e->position.y >= b.y &&
+                e->position.x < b.x + b.w && e->position.y < b.y + b.h)
+                has_picture = true;
+        }
+        if (has_picture) continue;
+        if (knob) {
+            double r = std::min(b.w, b.h) / 2.0 - 1;
+            for (const Disc& d : discs) r = std::min(r, std::hypot(cx - d.x, cy - d.y) - d.radius - 2);
+            r = std::max(r, 5.0);
+            colour(cr, 0x2A2A2A);
+            cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
             cairo_fill_preserve(cr);
             colour(cr, 0x8A8A8A);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
+            // Grip ridges, so it reads as a knob rather than a hole.
+            colour(cr, 0x6A6A6A);
+            cairo_set_line_width(cr, 1.5);
+            for (int k = 0; k < 24 && r >= 8; ++k) {
+                const double a = k * kPi / 12;
+                cairo_move_to(cr, cx + std::sin(a) * (r - 4), cy - std::cos(a) * (r - 4));
+                cairo_line_to(cr, cx + std::sin(a) * (r - 1.5), cy - std::cos(a) * (r - 1.5));
+                cairo_stroke(cr);
+            }
         } else {
             rounded(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 3);
             colour(cr, s.face == 0x101010 ? 0x4A4C50 : 0x5E6166);
@@ -167,22 +305,66 @@ void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool 
     }
 }
 
+// A needle pointing right from its pivot, to the length and in the shape the family's table gives.
 void needle(cairo_t* cr, const Picture& p, const Style& s) {
+    const HandLook look = hand_of(p.id);
     const double py = p.pivot_y + 0.5, px = p.pivot_x + 0.5;
-    colour(cr, s.needle);
-    if (p.pivot_x > 0) {
-        cairo_set_line_width(cr, 2.0);
-        cairo_move_to(cr, 0.5, py);
+    const double reach = p.w - px;
+    const double tip = px + reach * look.length;
+    colour(cr, look.colour != 0 ? look.colour : s.needle);
+    switch (look.hand) {
+        case Hand::kBug: {
+            // Only the rim: a notched block straddling the tip.
+            const double half = std::clamp(double(p.pivot_y), 2.0, 7.0), depth = std::min(10.0, reach / 3);
+            cairo_move_to(cr, p.w - depth, py - half);
+            cairo_line_to(cr, p.w, py - half);
+            cairo_line_to(cr, p.w, py + half);
+            cairo_line_to(cr, p.w - depth, py + half);
+            cairo_line_to(cr, p.w - depth + 3, py);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            return;
+        }
+        case Hand::kWings: {
+            // The aircraft seen from behind: wings across the picture, a fin above the pivot.
+            const double half = std::min(2.0, py);
+            cairo_rectangle(cr, 0.5, py - half, p.w - 1.0, 2 * half);
+            cairo_fill(cr);
+            cairo_arc(cr, px, py, std::min(5.0, py), 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_rectangle(cr, px - 1.5, std::max(0.5, py - 11), 3, std::min(11.0, py));
+            cairo_fill(cr);
+            return;
+        }
+        case Hand::kBlade:
+        case Hand::kPointer:
+            break;
+    }
+    const double half = std::min(2.5 * look.width, std::max(1.0, py - 0.5));
+    const double tail = std::min(double(p.pivot_x), std::max(6.0, reach * 0.2));
+    if (tail > 0) {
+        cairo_set_line_width(cr, std::max(1.0, half));
+        cairo_move_to(cr, px - tail, py);
         cairo_line_to(cr, px, py);
         cairo_stroke(cr);
     }
     // A blunt tip, so the last pixel of the needle shows at full brightness.
-    cairo_move_to(cr, px, py - 2.5);
-    cairo_line_to(cr, p.w, py - 1.0);
-    cairo_line_to(cr, p.w, py + 1.0);
-    cairo_line_to(cr, px, py + 2.5);
+    const double end = std::min(tip, double(p.w));
+    const double blunt = std::max(0.6, std::min(1.0, half / 2));
+    cairo_move_to(cr, px, py - half);
+    cairo_line_to(cr, end, py - blunt);
+    cairo_line_to(cr, end, py + blunt);
+    cairo_line_to(cr, px, py + half);
     cairo_close_path(cr);
     cairo_fill(cr);
+    if (look.hand == Hand::kPointer) {
+        const double h = std::min(6.0, std::max(2.0, py - 0.5));
+        cairo_move_to(cr, p.w - 12, py - h);
+        cairo_line_to(cr, p.w, py);
+        cairo_line_to(cr, p.w - 12, py + h);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
     cairo_arc(cr, px, py, std::min(3.5, std::max(1.5, double(p.pivot_y))), 0, 2 * kPi);
     cairo_fill(cr);
 }
@@ -287,6 +469,25 @@ void strip(cairo_t* cr, const Picture& p, const Style& s) {
     cairo_fill(cr);
     colour(cr, s.marks);
     if (p.role == Role::kDrum) {
+        // The drum's edges, so its digits read as a counter rather than scale labels.
+        colour(cr, 0x2A2A2A);
+        cairo_rectangle(cr, 0, 0, p.w, p.h);
+        cairo_fill(cr);
+        colour(cr, 0x8A8A8A);
+        cairo_set_line_width(cr, 1);
+        if (p.strip_y) {
+            cairo_move_to(cr, 0.5, 0);
+            cairo_line_to(cr, 0.5, p.h);
+            cairo_move_to(cr, p.w - 0.5, 0);
+            cairo_line_to(cr, p.w - 0.5, p.h);
+        } else {
+            cairo_move_to(cr, 0, 0.5);
+            cairo_line_to(cr, p.w, 0.5);
+            cairo_move_to(cr, 0, p.h - 0.5);
+            cairo_line_to(cr, p.w, p.h - 0.5);
+        }
+        cairo_stroke(cr);
+        colour(cr, s.marks);
         const bool vertical = p.strip_y;
         const double cell = (vertical ? p.h : p.w) / 11.0;
         for (int k = 0; k <= 10; ++k) {

@@ -45,7 +45,56 @@ constexpr RoleOverride kRoles[] = {
     {0x1970, Role::kCard},     // course cards of the two course indicators
 };
 
+// Scales that read otherwise than their table's values.
+constexpr Mark kTurnMarks[] = {
+    {0, "", Side::kBoth},     {-546, "L", Side::kOpposite},  // standard rate left: the left wing tip down
+    {-546, "", Side::kTable}, {546, "R", Side::kTable},     {546, "", Side::kOpposite},
+};
+constexpr Mark kClockMarks[] = {{0, "12"}};
+
+struct NamedScale {
+    const char* gauge;
+    Scale scale;
+};
+
+const NamedScale kScales[] = {
+    {"Alt", {100, false, 4, false, {}}},       {"VC_ALT", {100, false, 4, false, {}}},
+    {"Alt2", {100, false, 4, false, {}}},      {"VSI", {100, true, 4, false, {}}},
+    {"TURN", {1, false, 0, true, kTurnMarks}}, {"CLOCK", {1, false, 4, false, kClockMarks}},
+};
+
+// Needles that are not one plain full-length hand.
+struct NamedHand {
+    uint32_t id;
+    HandLook look;
+};
+
+constexpr NamedHand kHands[] = {
+    {0x1710, {Hand::kBlade, 1.0, 0.8, 0}},          // altimeter: hundreds, long and slim
+    {0x1700, {Hand::kBlade, 0.62, 1.6, 0}},         // thousands, short and wide
+    {0x1720, {Hand::kPointer, 0.97, 0.5, 0}},       // ten thousands, a thin hand with a rim pointer
+    {0x1730, {Hand::kBug, 1.0, 1.0, 0x30C040}},     // green bug
+    {0x1750, {Hand::kBug, 1.0, 1.0, 0xF08020}},     // orange bug
+    {0x1740, {Hand::kBug, 1.0, 1.0, 0xF0D020}},     // yellow bug
+    {0x1830, {Hand::kWings, 1.0, 1.0, 0}},          // turn coordinator aircraft
+    {0x4050, {Hand::kBlade, 0.6, 1.6, 0}},          // clock: hours
+    {0x4070, {Hand::kBlade, 1.0, 0.45, 0xE04020}},  // seconds
+};
+
 }  // namespace
+
+Scale scale_of(const char* name) {
+    const std::string_view n = name != nullptr ? name : "";
+    for (const NamedScale& s : kScales)
+        if (n == s.gauge) return s.scale;
+    return {};
+}
+
+HandLook hand_of(uint32_t id) {
+    for (const NamedHand& h : kHands)
+        if (h.id == id) return h.look;
+    return {};
+}
 
 const Style& style_of(const char* name) {
     const std::string_view n = name != nullptr ? name : "";
@@ -53,8 +102,6 @@ const Style& style_of(const char* name) {
         if (n.starts_with(f.prefix)) return *f.style;
     return kControl;
 }
-
-double label_divisor(const char*, double largest) { return largest >= 500.0 ? 100.0 : 1.0; }
 
 bool role_override(uint32_t id, Role& role) {
     for (const RoleOverride& r : kRoles)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace art {
 
@@ -14,7 +15,38 @@ struct Style {
 
 const Style& style_of(const char* gauge_name);
 
-// Scale labels: a table value divided by this before printing (altimeter 0-900 reads 0-9).
-double label_divisor(const char* gauge_name, double largest);
+// Where a scale mark sits: at the table's point, at the opposite end of the needle (the other wing tip of
+// a turn coordinator's aircraft), or at both.
+enum class Side { kTable, kOpposite, kBoth };
+
+struct Mark {
+    double value;
+    const char* text;  // printed instead of the value; "" for a bare tick
+    Side side = Side::kTable;
+};
+
+// How a dial's scale reads where the table's values alone would not.
+struct Scale {
+    double divisor = 0;       // table values are divided by this before printing; 0: 100 from 500 up, else 1
+    bool magnitude = false;   // print the value without its sign (a scale that reads the same up and down)
+    int minor = 0;            // minor ticks between two labelled ones
+    bool marks_only = false;  // only the marks below, nothing printed from the table
+    std::span<const Mark> marks;
+};
+
+Scale scale_of(const char* gauge_name);
+
+// How a needle picture is drawn where one plain full-length needle would not read: hands of different
+// lengths on one dial, bugs that only mark the rim, an aircraft symbol.
+enum class Hand { kBlade, kPointer, kBug, kWings };
+
+struct HandLook {
+    Hand hand = Hand::kBlade;
+    double length = 1.0;  // of the reach the picture's size gives
+    double width = 1.0;
+    uint32_t colour = 0;  // 0: the family's needle colour
+};
+
+HandLook hand_of(uint32_t picture_id);
 
 }  // namespace art

@@ -82,6 +82,30 @@ void add(std::map<uint32_t, Picture>& out, Picture p) {
     }
 }
 
+bool within(const Box& b, int x, int y) { return x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h; }
+
+// A one-image picture inside a knob's mouse box is the knob: as large as the box allows from its corner,
+// but clear of the dial it sits beside.
+bool knob_picture(const Gauge& g, const ElementHeader* e, Picture& p) {
+    const int x = e->position.x, y = e->position.y;
+    for (std::size_t i = 0; i < g.areas.size(); ++i) {
+        const Box& b = g.areas[i];
+        if (g.cursors[i] != kKnobCursor || !within(b, x, y)) continue;
+        int side = std::min(b.x + b.w - x, b.y + b.h - y);
+        const std::vector<Disc> discs = discs_of(g);
+        auto clear = [&](int s) {
+            for (const Disc& d : discs)
+                if (distance(x + s / 2, y + s / 2, int(d.x), int(d.y)) < d.radius + s / 2.0 + 1) return false;
+            return true;
+        };
+        while (side > 12 && !clear(side)) --side;
+        p.role = Role::kKnob;
+        p.w = p.h = side;
+        return true;
+    }
+    return false;
+}
+
 void needle_picture(const Gauge& g, const ElementHeader* e, Picture& p) {
     const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
     const int px = e->pivot.x, py = e->pivot.y;
@@ -111,6 +135,24 @@ void needle_picture(const Gauge& g, const ElementHeader* e, Picture& p) {
 }
 
 }  // namespace
+
+std::vector<Disc> discs_of(const Gauge& g) {
+    std::vector<Disc> out;
+    for (const ElementHeader* e : g.chain) {
+        if (e->type != panel::kNeedle) continue;
+        const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
+        if (n->table == nullptr || n->table_count < 2) continue;
+        const double px = e->position.x + 0.5, py = e->position.y + 0.5;
+        bool seen = false;
+        for (const Disc& d : out) seen |= d.x == px && d.y == py;
+        if (seen) continue;
+        double reach = 0;
+        for (uint32_t k = 0; k < n->table_count; ++k)
+            reach = std::max(reach, std::hypot(n->table[k].x + 0.5 - px, n->table[k].y + 0.5 - py));
+        out.push_back({px, py, reach, reach + 9});
+    }
+    return out;
+}
 
 std::vector<const ElementHeader*> chain_of(const panel::GaugeHeader* g) {
     std::vector<const ElementHeader*> chain;
@@ -230,6 +272,8 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                         p.role = (e->image_flags == 0x3) ? Role::kCover : Role::kPlate;
                         p.w = g.w;
                         p.h = g.h;
+                    } else if (p.frames == 1 && knob_picture(g, e, p)) {
+                        fit(g, e, p.w, p.h);
                     } else {
                         p.role = p.frames == 1   ? Role::kLamp
                                  : p.frames == 2 ? Role::kSwitch

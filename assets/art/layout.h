@@ -11,6 +11,9 @@
 
 namespace art {
 
+// The cursor a mouse record names over a knob.
+constexpr int kKnobCursor = 1;
+
 struct Box {
     int x = 0, y = 0, w = 0, h = 0;
 };
@@ -57,6 +60,12 @@ struct Gauge {
 // The element chain from the root, and the mouse boxes with children moved to their parent's origin.
 std::vector<const panel::ElementHeader*> chain_of(const panel::GaugeHeader* g);
 void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vector<int>& cursors);
+
+// A round dial the records imply: a needle's pivot and the reach of its table, with the rim beyond it.
+struct Disc {
+    double x = 0, y = 0, reach = 0, radius = 0;
+};
+std::vector<Disc> discs_of(const Gauge& g);
 
 // Every picture the gauges name, by resource id; each gauge with its background size.
 std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges);
