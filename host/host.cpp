@@ -415,7 +415,7 @@ void Host::update_elements(Placement& p) {
                     auto* c = reinterpret_cast<LegacyIconElement*>(e);
                     refresh(c->source);
                     r.value = c->callback != nullptr ? call_module(c->callback, &c->source) : c->source.value;
-                    r.image = e->resource_id + static_cast<uint32_t>(static_cast<int32_t>(r.value));
+                    r.image = e->resource_id + static_cast<uint32_t>(int32_token(r.value));
                     break;
                 }
                 auto* c = reinterpret_cast<IconElement*>(e);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "framework/legacy_records.h"
 #include "host/art_rules.h"
 #include "host/dib.h"
 
@@ -93,9 +94,12 @@ void check_element(const panel::GaugeHeader* g, std::size_t index, const panel::
         return;
     }
     if (e->type == panel::kIcon) {
-        const auto* icon = reinterpret_cast<const panel::IconElement*>(e);
+        // A version-610 icon keeps its image count elsewhere in its record.
+        const uint32_t images = g->version == panel::kLegacyHeaderVersion
+                                    ? reinterpret_cast<const panel::LegacyIconElement*>(e)->image_count
+                                    : reinterpret_cast<const panel::IconElement*>(e)->image_count;
         std::optional<Size> first;
-        for (uint32_t k = 0; k < std::max<uint32_t>(1, icon->image_count); ++k) {
+        for (uint32_t k = 0; k < std::max<uint32_t>(1, images); ++k) {
             const auto s = c.size(e->resource_id + k, where);
             if (!s) continue;
             if (!first) first = s;

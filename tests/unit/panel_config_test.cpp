@@ -130,6 +130,24 @@ TEST_F(SamplePanel, PlacesEveryGaugeOfBothModulesAndNothingTheyLack) {
     for (const Placed& p : placed) EXPECT_TRUE(modules.count(p.module)) << p.module << "!" << p.gauge;
 }
 
+// The door sound and the custom keys work only while their window is updated, and show nothing a pilot
+// should see: on the main panel, which is always shown, at one pixel.
+TEST_F(SamplePanel, GaugesWithoutAPictureOfTheirOwnSitOnTheMainPanelOutOfSight) {
+    for (const char* gauge : {"DOOR", "KEYBOARD"}) {
+        std::size_t found = 0;
+        for (const Placed& p : placed) {
+            if (p.module != "sl240pnl" || p.gauge != gauge) continue;
+            ++found;
+            EXPECT_EQ(p.section, "window00") << gauge;
+            ASSERT_EQ(p.numbers.size(), 4u) << gauge;
+            EXPECT_EQ(p.numbers[2], 1) << gauge;
+            EXPECT_EQ(p.numbers[3], 1) << gauge;
+        }
+        EXPECT_EQ(found, 1u) << gauge;
+    }
+    EXPECT_EQ(cfg.value("window00", "visible"), "1");
+}
+
 TEST_F(SamplePanel, HasAWindowForEveryWindowIdTheGaugesSwitch) {
     std::set<uint32_t> idents;
     for (const std::string& section : cfg.order)

@@ -144,10 +144,17 @@ TEST(ModulePictures, EveryBitmapAGaugeNamesIsInTheModuleAtASizeThatFits) {
 }
 
 TEST(ModulePictures, PanelhostChecksTheModuleItLoads) {
-    const test::Outcome o = test::run_panelhost(std::string("pictures --module ") + PANEL_MODULE_PATH);
-    EXPECT_EQ(o.code, 0) << o.output;
-    EXPECT_NE(o.output.find("115 gauges name"), std::string::npos) << o.output;
-    EXPECT_NE(o.output.find(", 0 problems"), std::string::npos) << o.output;
+    // The companion's lamp is a version-610 icon: its two images (0x2000, 0x2001) are named beside the face.
+    const struct {
+        const char* module;
+        const char* summary;
+    } cases[] = {{PANEL_MODULE_PATH, "115 gauges name"}, {PANEL_COMPANION_PATH, "1 gauges name 3 bitmaps: 3 present"}};
+    for (const auto& c : cases) {
+        const test::Outcome o = test::run_panelhost(std::string("pictures --module ") + c.module);
+        EXPECT_EQ(o.code, 0) << o.output;
+        EXPECT_NE(o.output.find(c.summary), std::string::npos) << o.output;
+        EXPECT_NE(o.output.find(", 0 problems"), std::string::npos) << o.output;
+    }
 }
 
 // ---- renders ----
