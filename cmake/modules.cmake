@@ -33,8 +33,8 @@ function(panel_module target)
     set_target_properties(${target} PROPERTIES SUFFIX ".gau")
     target_link_options(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/module.def)
   else()
-    # No unique symbols, so that unloading really unloads and a reload starts from the image again (GCC
-    # makes them; clang does not, and does not know the option).
+    # No unique symbols, so that unloading really unloads and a reload starts from the image again (GCC makes
+    # them; clang, as in the fuzz build, does not and knows no such option).
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
     target_link_options(${target} PRIVATE -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/module.map -Wl,-z,defs)
   endif()

@@ -72,6 +72,21 @@ bool write_value(const std::string& section, const std::string& key, const std::
 #endif
 }
 
+// What one line of the file cannot hold would write another line, or another section, than the one named.
+void check_ini_names(Command& c) {
+    const auto breaks_line = [](const std::string& s) {
+        return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+    };
+    const std::string& section = c.arg(1);
+    const std::string& key = c.arg(2);
+    if (trimmed(section).empty() || breaks_line(section) || section.find(']') != std::string::npos)
+        c.fail("bad section " + quote(section) + " (a name without ']' or line breaks)");
+    if (trimmed(key).empty() || breaks_line(key) || key.find('=') != std::string::npos || trimmed(key).front() == '[' ||
+        trimmed(key).front() == ';')
+        c.fail("bad key " + quote(key) + " (a name without '=' or line breaks, not starting with '[' or ';')");
+    if (breaks_line(c.arg(3))) c.fail("bad value " + quote(c.arg(3)) + " (one line)");
+}
+
 // Argument 0 names the gauge, argument 1 the element, which must be of one of `kinds`.
 const ElementReadout& element_of_kind(Command& c, const char* what, std::initializer_list<uint32_t> kinds) {
     Placement& p = c.gauge(0);
@@ -109,6 +124,7 @@ void add_instrument_commands(Runner& r) {
                                   c.result("ini file removed");
                               } else if (c.arg(0) == "set" && c.size() == 4) {
                                   if (!c.raw(3).quoted) c.fail("the value must be quoted");
+                                  check_ini_names(c);
                                   if (!write_value(c.arg(1), c.arg(2), c.arg(3)))
                                       c.fail("cannot write " + ini_file_path());
                                   c.result(c.arg(1) + " " + c.arg(2) + " = " + quote(c.arg(3)));

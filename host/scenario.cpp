@@ -363,8 +363,9 @@ void Runner::execute(const Line& line) {
     }
     result += activity();
     out_ << line.number << ": " << printable(line.text.substr(0, line.text.find_last_not_of(" \t") + 1)) << " => "
-         << result << "\n";
-    for (const std::string& l : cmd.lines_) out_ << "    " << l << "\n";
+         << printable(result) << "\n";
+    // Results and listed lines may carry a script's own texts (a section, a file name): never raw control bytes.
+    for (const std::string& l : cmd.lines_) out_ << "    " << printable(l) << "\n";
     if (!line.args.empty() && line.args[0].text == "frame") render_frame(line);
 }
 
@@ -413,7 +414,8 @@ int Runner::run(const std::vector<std::string>& files) {
             out_ << "== " << base_name(files[i]) << "\n";
             for (const Line& line : scripts[i]) {
                 execute(line);
-                if (!mixdown_ok(error)) throw ScriptError(error);
+                if (!mixdown_ok(error))
+                    throw ScriptError(printable(line.file) + ":" + std::to_string(line.number) + ": " + error);
             }
             host_->unload();
         }

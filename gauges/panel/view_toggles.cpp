@@ -52,6 +52,9 @@ struct ClickParts {
     Elements<StaticElement> elements;
     MouseRecords<N> mouse;
 };
+// Spelled out for compilers without deduction from aggregate initialisers (clang before 17).
+template <std::size_t N>
+ClickParts(Elements<StaticElement>, MouseRecords<N>) -> ClickParts<N>;
 
 // `label` is the tooltip text, or a host help id for the two areas that carry one.
 template <class Label>

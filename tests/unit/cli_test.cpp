@@ -135,6 +135,14 @@ TEST(Scenario, StrictReaderRefusesWhatItCannotReadExactly) {
         {"expect \"events\"\n", "bad.scn:1: unknown expectation \"events\""},
         {"fly\x01\x1b[2J\n", "bad.scn:1: unknown command \"fly\\x01\\x1B[2J\""},
         {"place 0 KEY\nclick KEY 0 0 -1\n", "bad.scn:2: number \"-1\" out of range 0 to 4294967295"},
+        {"ini set \"A]\" k \"1\"\n", "bad.scn:1: bad section \"A]\""},
+        {"ini set \" \" k \"1\"\n", "bad.scn:1: bad section \" \""},
+        {"ini set A \"k=1\" \"1\"\n", "bad.scn:1: bad key \"k=1\""},
+        {"ini set A \"k\\x0Ak\" \"1\"\n", "bad.scn:1: bad key \"k\\x0Ak\""},
+        {"ini set A \"[B]\" \"1\"\n", "bad.scn:1: bad key \"[B]\""},
+        {"ini set A \"\" \"1\"\n", "bad.scn:1: bad key \"\""},
+        {"ini set A k \"1\\x0D\\x0A[B]\"\n", "bad.scn:1: bad value \"1\\x0D\\x0A[B]\""},
+        {"ini set A k \"1\\x00\"\n", "bad.scn:1: bad value \"1\\x00\""},
     };
     for (const auto& [text, message] : cases) {
         const ScriptRun r = run_script("bad.scn", text);
@@ -187,6 +195,25 @@ TEST(Scenario, TokensMayBeNanOrInfinite) {
               std::string::npos)
         << r.transcript;
     EXPECT_NE(r.transcript.find("3 passed, 1 failed"), std::string::npos) << r.transcript;
+}
+
+// A script's own texts come back in the transcript as printable text, and a strange but whole name is
+// written to the settings file as one line among the others.
+TEST(Scenario, TranscriptEchoesNoControlBytes) {
+    const std::string host_dir = ::testing::TempDir() + "printable_" + std::to_string(::getpid());
+    std::filesystem::create_directories(host_dir + "/Gauges");
+    const std::string ini = host_dir + "/Gauges/SL240.ini";
+    std::ofstream(ini) << "[Enginemeter]\r\nhobbs1=  4\r\n";
+    const std::string script = host_dir + "/esc.scn";
+    std::ofstream(script) << "ini set \"\\x1B[2J\" \"k\\x07\" \"v\\x1B\"\n"
+                             "expect ini \"\\x1B[2J\" \"k\\x07\" \"v\\x1B\"\n"
+                             "expect ini Enginemeter hobbs1 \"  4\"\n";
+    std::ostringstream out, err;
+    host::Runner runner({PANEL_MODULE_PATH, host_dir, ""}, out, err);
+    EXPECT_EQ(runner.run({script}), 0) << out.str() << err.str();
+    for (char ch : out.str()) EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << out.str();
+    EXPECT_NE(out.str().find("=> \\x1B[2J k\\x07 = \"v\\x1B\""), std::string::npos) << out.str();
+    std::filesystem::remove_all(host_dir);
 }
 
 TEST(Scenario, AFolderOrMissingFileIsNotAScript) {
