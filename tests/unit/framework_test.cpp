@@ -11,6 +11,7 @@
 #include "framework/host_values.h"
 #include "framework/rebase.h"
 #include "framework/text.h"
+#include "host/host.h"
 
 namespace {
 
@@ -131,6 +132,27 @@ TEST(ElementOps, SetAndClearChangeOnlyTheNamedElement) {
     EXPECT_EQ(find_element(root(), 0)->image_flags, 0x1u);
     EXPECT_EQ(find_element(root(), 2)->image_flags, 0x4083u | kHideBit);
     show_element(&test_gauge, 2);
+}
+
+// Hide and show reach element n in one step; it must be the element the walk from the root reaches, for
+// every index, in and past the chain, and for every gauge of the module.
+void expect_direct_reach_matches_walk(GaugeHeader* gauge) {
+    for (uint32_t n = 0; n < kMaxChainLength + 4; ++n)
+        EXPECT_EQ(gauge_element(gauge, n), find_element(gauge->element_list[0], n)) << gauge->name << " element " << n;
+}
+
+TEST(ElementOps, DirectReachFindsWhatTheWalkFinds) {
+    expect_direct_reach_matches_walk(&test_gauge);
+    EXPECT_EQ(gauge_element(nullptr, 0), nullptr);
+    GaugeHeader no_list{};
+    EXPECT_EQ(gauge_element(&no_list, 0), nullptr);
+    hide_element(&no_list, 0);  // no list: nothing to change, no fault
+
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    ASSERT_FALSE(h.module()->gauges().empty());
+    for (GaugeHeader* gauge : h.module()->gauges()) expect_direct_reach_matches_walk(gauge);
 }
 
 TEST(GaugeBuilders, LinkTheChainAndPointRecordsAtThemselvesAndTheirGauge) {
