@@ -179,4 +179,32 @@ TEST(Text, NeverWritesMoreThanTheElementsMaximum) {
     EXPECT_STREQ(buffer, "");
 }
 
+// Fixed texts are copied rather than formatted; the bytes must be the formatter's, cut included.
+TEST(Text, FixedTextsGiveTheFormattersBytes) {
+    struct Case {
+        const char* format;
+        const char* arg;
+        uint32_t max_chars;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%s", "", 4, ""},     {"%s", "KTS ", 4, "KTS "},    {"%s", "12345678", 4, "1234"},
+        {"%s", "KTS ", 0, ""}, {"----", nullptr, 4, "----"}, {"999  ", nullptr, 3, "999"},
+        {"", nullptr, 4, ""},  {"%%", nullptr, 4, "%"},      {"%s%s", "AB", 4, "ABCD"},
+    };
+    for (const Case& c : cases) {
+        char got[16];
+        std::memset(got, 'Z', sizeof got);
+        StringElement e{};
+        e.max_chars = c.max_chars;
+        e.text = got;
+        if (std::strcmp(c.format, "%s%s") == 0)
+            EXPECT_EQ(print_text(&e, 2.5, "%s%s", c.arg, "CD"), 2.5);
+        else
+            EXPECT_EQ(print_text(&e, 2.5, c.format, c.arg), 2.5);
+        EXPECT_STREQ(got, c.expected) << c.format << " max " << c.max_chars;
+        EXPECT_EQ(got[std::strlen(c.expected) + 1], 'Z') << c.format << ": nothing written past the end mark";
+    }
+}
+
 }  // namespace
