@@ -16,17 +16,4 @@ void clear_element_flags(ElementHeader* root, uint32_t index, uint32_t bits) {
     if (ElementHeader* e = find_element(root, index)) e->image_flags &= ~bits;
 }
 
-static ElementHeader* root_of(GaugeHeader* gauge) {
-    return gauge != nullptr && gauge->element_list != nullptr ? gauge->element_list[0] : nullptr;
-}
-
-void hide_element(GaugeHeader* gauge, uint32_t index) { set_element_flags(root_of(gauge), index, kHideBit); }
-
-void show_element(GaugeHeader* gauge, uint32_t index) { clear_element_flags(root_of(gauge), index, kHideBit); }
-
-void show_one_of(GaugeHeader* gauge, uint32_t shown, uint32_t hidden) {
-    show_element(gauge, shown);
-    hide_element(gauge, hidden);
-}
-
 }  // namespace panel

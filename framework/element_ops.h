@@ -1,6 +1,7 @@
 // The three element operations gauges use to show and hide parts of their picture.
 #pragma once
 
+#include "framework/gauge.h"
 #include "framework/records.h"
 
 namespace panel {
@@ -10,11 +11,25 @@ ElementHeader* find_element(ElementHeader* root, uint32_t index);
 void set_element_flags(ElementHeader* root, uint32_t index, uint32_t bits);
 void clear_element_flags(ElementHeader* root, uint32_t index, uint32_t bits);
 
-// Hide or show element `index` of a gauge, reached through its header's element list.
-void hide_element(GaugeHeader* gauge, uint32_t index);
-void show_element(GaugeHeader* gauge, uint32_t index);
+// Element `index` of a gauge built by `gauge_header` (its element list is an `Elements` table): the element
+// the chain walk from the root reaches, found in one step; null past the chain's end or without a list.
+inline ElementHeader* gauge_element(GaugeHeader* gauge, uint32_t index) {
+    if (gauge == nullptr || gauge->element_list == nullptr || index >= kMaxChainLength) return nullptr;
+    return gauge->element_list[2 * static_cast<std::size_t>(index)];
+}
+
+// Hide or show element `index` of a gauge; nothing happens when it has no such element.
+inline void hide_element(GaugeHeader* gauge, uint32_t index) {
+    if (ElementHeader* e = gauge_element(gauge, index)) e->image_flags |= kHideBit;
+}
+inline void show_element(GaugeHeader* gauge, uint32_t index) {
+    if (ElementHeader* e = gauge_element(gauge, index)) e->image_flags &= ~kHideBit;
+}
 
 // Shows `shown` and hides `hidden` (a switch drawn with two images).
-void show_one_of(GaugeHeader* gauge, uint32_t shown, uint32_t hidden);
+inline void show_one_of(GaugeHeader* gauge, uint32_t shown, uint32_t hidden) {
+    show_element(gauge, shown);
+    hide_element(gauge, hidden);
+}
 
 }  // namespace panel

@@ -224,18 +224,26 @@ constexpr El<SpriteElement> sprite(uint32_t bitmap) {
     return e;
 }
 
+// The longest chain a gauge may have. Every chain keeps this many next-element lists, the unused ones
+// empty, so that element n of any gauge sits at slot 2n of its header's element list: the hide and show
+// operations reach it in one step instead of walking the chain.
+inline constexpr std::size_t kMaxChainLength = 32;
+
 // A gauge's element chain. Must be a static object (constinit): the records point into it.
 template <class... Records>
 struct Elements {
     static constexpr std::size_t kCount = sizeof...(Records);
+    static_assert(kCount >= 1 && kCount <= kMaxChainLength, "a chain holds 1 to kMaxChainLength elements");
     std::tuple<Records...> records;
-    ElementHeader* lists[kCount][2];
+    // One flat table of two-slot lists: slots 0-1 are the header's element list, slots 2n-2n+1 element
+    // n-1's next list; each list is its element and a null end.
+    ElementHeader* lists[2 * kMaxChainLength];
 
     constexpr explicit Elements(GaugeHeader* gauge, El<Records>... els) : records{els.rec...}, lists{} {
         link(gauge, std::make_index_sequence<kCount>{});
     }
 
-    constexpr ElementHeader** root_list() { return lists[0]; }
+    constexpr ElementHeader** root_list() { return lists; }
 
   private:
     template <std::size_t I>
@@ -244,8 +252,8 @@ struct Elements {
         rec.header.gauge = gauge;
         if constexpr (requires { rec.self; }) rec.self = &rec;
         if constexpr (requires { rec.mode; }) rec.mode = (rec.image_count > 1 || rec.callback) ? 3 : 0;
-        lists[I][0] = &rec.header;  // lists[0] is the header's element list; lists[I] is element I-1's next list
-        if constexpr (I > 0) std::get<I - 1>(records).header.next_list = lists[I];
+        lists[2 * I] = &rec.header;
+        if constexpr (I > 0) std::get<I - 1>(records).header.next_list = &lists[2 * I];
     }
     template <std::size_t... I>
     constexpr void link(GaugeHeader* gauge, std::index_sequence<I...>) {

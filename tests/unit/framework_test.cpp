@@ -11,6 +11,7 @@
 #include "framework/host_values.h"
 #include "framework/rebase.h"
 #include "framework/text.h"
+#include "host/host.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST(ElementOps, SetAndClearChangeOnlyTheNamedElement) {
     show_element(&test_gauge, 2);
 }
 
+// Hide and show reach element n in one step; it must be the element the walk from the root reaches, for
+// every index, in and past the chain, and for every gauge of the module.
+void expect_direct_reach_matches_walk(GaugeHeader* gauge) {
+    for (uint32_t n = 0; n < kMaxChainLength + 4; ++n)
+        EXPECT_EQ(gauge_element(gauge, n), find_element(gauge->element_list[0], n)) << gauge->name << " element " << n;
+}
+
+TEST(ElementOps, DirectReachFindsWhatTheWalkFinds) {
+    expect_direct_reach_matches_walk(&test_gauge);
+    EXPECT_EQ(gauge_element(nullptr, 0), nullptr);
+    GaugeHeader no_list{};
+    EXPECT_EQ(gauge_element(&no_list, 0), nullptr);
+    hide_element(&no_list, 0);  // no list: nothing to change, no fault
+
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    ASSERT_FALSE(h.module()->gauges().empty());
+    for (GaugeHeader* gauge : h.module()->gauges()) expect_direct_reach_matches_walk(gauge);
+}
+
 TEST(GaugeBuilders, LinkTheChainAndPointRecordsAtThemselvesAndTheirGauge) {
     auto* icon_rec = reinterpret_cast<IconElement*>(find_element(root(), 1));
     EXPECT_EQ(icon_rec->self, icon_rec);
@@ -155,6 +177,34 @@ TEST(Text, NeverWritesMoreThanTheElementsMaximum) {
     EXPECT_EQ(buffer[5], 'Z');
     print_blank(&e, 0);
     EXPECT_STREQ(buffer, "");
+}
+
+// Fixed texts are copied rather than formatted; the bytes must be the formatter's, cut included.
+TEST(Text, FixedTextsGiveTheFormattersBytes) {
+    struct Case {
+        const char* format;
+        const char* arg;
+        uint32_t max_chars;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%s", "", 4, ""},     {"%s", "KTS ", 4, "KTS "},    {"%s", "12345678", 4, "1234"},
+        {"%s", "KTS ", 0, ""}, {"----", nullptr, 4, "----"}, {"999  ", nullptr, 3, "999"},
+        {"", nullptr, 4, ""},  {"%%", nullptr, 4, "%"},      {"%s%s", "AB", 4, "ABCD"},
+    };
+    for (const Case& c : cases) {
+        char got[16];
+        std::memset(got, 'Z', sizeof got);
+        StringElement e{};
+        e.max_chars = c.max_chars;
+        e.text = got;
+        if (std::strcmp(c.format, "%s%s") == 0)
+            EXPECT_EQ(print_text(&e, 2.5, "%s%s", c.arg, "CD"), 2.5);
+        else
+            EXPECT_EQ(print_text(&e, 2.5, c.format, c.arg), 2.5);
+        EXPECT_STREQ(got, c.expected) << c.format << " max " << c.max_chars;
+        EXPECT_EQ(got[std::strlen(c.expected) + 1], 'Z') << c.format << ": nothing written past the end mark";
+    }
 }
 
 }  // namespace
