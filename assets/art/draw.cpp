@@ -311,9 +311,11 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
             const panel::ElementHeader* e = g.chain[k];
             if (e->resource_id == panel::kNoImage || (e->position.x == 0 && e->position.y == 0)) continue;
             if (!inside(b, e->position.x, e->position.y)) continue;
-            const bool lamp = e->type == panel::kIcon &&
-                              reinterpret_cast<const panel::IconElement*>(e)->image_count <= 1 &&
-                              (e->image_flags & 0x1) != 0;
+            Role role = Role::kPlate;
+            const bool lamp =
+                e->type == panel::kIcon &&
+                ((reinterpret_cast<const panel::IconElement*>(e)->image_count <= 1 && (e->image_flags & 0x1) != 0) ||
+                 (role_override(e->resource_id, role) && role == Role::kLamp));
             if ((e->type == panel::kIcon && !lamp) || e->type == panel::kSlider) has_picture = true;
             has_lamp |= lamp;
         }
@@ -331,6 +333,13 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
         if (c.knob) {
             double r = std::min(b.w, b.h) / 2.0 - 1;
             for (const Disc& d : discs) r = std::min(r, std::hypot(cx - d.x, cy - d.y) - d.radius - 2);
+            // Knobs whose boxes overlap (the four corners of a frequency knob pair) share the room.
+            for (const Control& o : unique) {
+                const double ox = o.box.x + o.box.w / 2.0, oy = o.box.y + o.box.h / 2.0;
+                if (&o == &c || !o.knob || std::hypot(ox - cx, oy - cy) < 1) continue;
+                if (o.box.x < b.x + b.w && b.x < o.box.x + o.box.w && o.box.y < b.y + b.h && b.y < o.box.y + o.box.h)
+                    r = std::min(r, std::hypot(ox - cx, oy - cy) / 2 - 1);
+            }
             r = std::max(r, 5.0);
             knob_body(cr, cx, cy, r, 0);
             const double y = cy + r + 6;
@@ -348,7 +357,7 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
             cairo_line_to(cr, b.x + b.w - 4, b.y + 2);
             cairo_stroke(cr);
             // Tall caps carry an indicator at the top; the legend goes below it.
-            const double y = b.h > 2 * b.w ? b.y + b.h * 0.62 : has_lamp ? b.y + b.h * 0.7 : cy;
+            const double y = b.h > 2 * b.w ? b.y + b.h * 0.62 : has_lamp || b.h > 1.5 * b.w ? b.y + b.h * 0.75 : cy;
             legend(cr, text, cx, y, b.w - 4, 0xE8E8E8);
         }
     }
@@ -425,8 +434,8 @@ void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool 
     }
     if (g == nullptr || !full) return;
     dials(cr, *g, s);
-    readout_windows(cr, *g);
     controls(cr, *g, s);
+    readout_windows(cr, *g);  // over the caps: an annunciator window in a button shows through it
     if (g->placeholder || g->chain.size() == 1) {
         colour(cr, s.marks);
         centred_text(cr, p.gauge->name, p.w / 2.0, p.h / 2.0, std::clamp(p.w / 10.0, 7.0, 14.0));
@@ -563,9 +572,11 @@ void horizon(cairo_t* cr, const Picture& p) {
 // A lamp: lit where its picture is the backlit copy, a dark lens where it is the unlit one. A lamp the
 // size of a button cap is the cap's indicator: a lens across its top, the rest left to the cap beneath.
 void lamp(cairo_t* cr, const Picture& p) {
-    const bool lit = p.element != nullptr && (p.element->image_flags & 0x4) != 0;
+    const bool lit = (p.element != nullptr && (p.element->image_flags & 0x4) != 0) || (p.frames == 2 && p.frame == 1);
     const uint32_t lens = lit ? 0xF0A020 : 0x34302A;
-    if (p.transparent && p.w >= 12 && p.h > 2 * p.w) {
+    if (p.frames == 2 && std::abs(p.w - p.h) <= 2) {
+        cairo_arc(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) / 2.0 - 2, 0, 2 * kPi);  // a round lens
+    } else if (p.transparent && p.w >= 12 && p.h > 2 * p.w) {
         rounded(cr, 2.5, 2.5, p.w - 5, std::min(8.0, p.h / 6.0), 1.5);
     } else {
         rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 2);

@@ -49,6 +49,9 @@ constexpr RoleOverride kRoles[] = {
     {0x4840, Role::kDigit},
     {0x4400, Role::kDigit},
     {0x5840, Role::kDigit},
+    // Autopilot mode lamps: two images, dark and lit.
+    {0x5570, Role::kLamp},
+    {0x5550, Role::kLamp},
 };
 
 // Scales that read otherwise than their table's values.
