@@ -47,7 +47,10 @@ void background_extent(Gauge& g) {
                 break;
             }
             case panel::kSprite:
+                // The picture turns about the pivot, so it reaches as far beyond it as its corner lies before.
                 grow(w, h, e->pivot.x + 2, e->pivot.y + 2);
+                if (p.x < e->pivot.x && p.y < e->pivot.y)
+                    grow(w, h, 2 * e->pivot.x - p.x + 1, 2 * e->pivot.y - p.y + 1);
                 break;
             case panel::kString: {
                 const auto* s = reinterpret_cast<const panel::StringElement*>(e);
