@@ -40,6 +40,7 @@ void centred_text(cairo_t* cr, const std::string& text, double x, double y, doub
     cairo_text_extents(cr, text.c_str(), &t);
     cairo_move_to(cr, x - t.width / 2 - t.x_bearing, y - t.height / 2 - t.y_bearing);
     cairo_show_text(cr, text.c_str());
+    cairo_new_path(cr);  // no current point left behind for the next arc to join
 }
 
 // Screen angle, clockwise from straight up, of a background point seen from a pivot.
@@ -125,6 +126,21 @@ std::string scale_label(double value, double divisor) {
 void dials(cairo_t* cr, const Gauge& g, const Style& s) {
     const std::vector<Disc> discs = discs_of(g);
     const Scale scale = scale_of(g.header->name);
+    // A dial whose rim would run off the background (a small gauge's arc) gets a face as large as the
+    // background instead, and its ticks turn inward so none is cut at the edge. Faces first: two such
+    // dials share one background.
+    auto fits = [&](const Disc& d) {
+        return d.x - d.radius >= 0 && d.y - d.radius >= 0 && d.x + d.radius <= g.w && d.y + d.radius <= g.h;
+    };
+    for (const Disc& d : discs) {
+        colour(cr, s.face);
+        if (fits(d)) {
+            cairo_arc(cr, d.x, d.y, d.radius, 0, 2 * kPi);
+        } else {
+            rounded(cr, 1, 1, g.w - 2, g.h - 2, 3);
+        }
+        cairo_fill(cr);
+    }
     for (const Disc& d : discs) {
         const panel::NeedleElement* n = nullptr;
         for (const panel::ElementHeader* e : g.chain)
@@ -135,9 +151,7 @@ void dials(cairo_t* cr, const Gauge& g, const Style& s) {
             }
         if (n == nullptr) continue;
         const double px = d.x, py = d.y, reach = d.reach;
-        colour(cr, s.face);
-        cairo_arc(cr, px, py, d.radius, 0, 2 * kPi);
-        cairo_fill(cr);
+        const bool inward = !fits(d);
         double largest = 0;
         for (uint32_t k = 0; k < n->table_count; ++k) largest = std::max(largest, std::fabs(n->table[k].value));
         const double divisor = scale.divisor > 0 ? scale.divisor : largest >= 500.0 ? 100.0 : 1.0;
@@ -151,13 +165,14 @@ void dials(cairo_t* cr, const Gauge& g, const Style& s) {
             const double sx = std::sin(angle), sy = -std::cos(angle);
             colour(cr, s.marks);
             cairo_set_line_width(cr, width);
-            cairo_move_to(cr, px + sx * (reach + 1), py + sy * (reach + 1));
-            cairo_line_to(cr, px + sx * (reach + 1 + length), py + sy * (reach + 1 + length));
+            const double from = inward ? reach - length : reach + 1;
+            cairo_move_to(cr, px + sx * from, py + sy * from);
+            cairo_line_to(cr, px + sx * (from + length), py + sy * (from + length));
             cairo_stroke(cr);
         };
         auto text = [&](double angle, const std::string& t) {
             if (t.empty()) return;
-            const double r = reach - text_size * 0.8;
+            const double r = inward ? reach - 8 - text_size * 0.7 : reach - text_size * 0.8;
             const double x = px + std::sin(angle) * r, y = py - std::cos(angle) * r;
             colour(cr, s.marks);
             cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -205,62 +220,145 @@ void dials(cairo_t* cr, const Gauge& g, const Style& s) {
     }
 }
 
-// Controls the face shows where the records put a mouse box: a knob, or a button. Clicks on a dial
-// itself and boxes that hold a picture of their own draw nothing; knobs keep clear of the dial.
+// A knob seen from the front: a dark body with grip ridges round its rim and a white pointer mark, so a
+// turn of it reads at a glance. `angle` is the pointer's, clockwise from straight up.
+void knob_body(cairo_t* cr, double cx, double cy, double r, double angle) {
+    colour(cr, 0x1E1F21);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_fill_preserve(cr);
+    colour(cr, 0x7A7C80);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    if (r >= 7) {
+        colour(cr, 0x55575B);
+        cairo_set_line_width(cr, 1.2);
+        const int ridges = r >= 14 ? 24 : 16;
+        for (int k = 0; k < ridges; ++k) {
+            const double a = k * 2 * kPi / ridges;
+            cairo_move_to(cr, cx + std::sin(a) * (r - std::min(4.0, r / 3)),
+                          cy - std::cos(a) * (r - std::min(4.0, r / 3)));
+            cairo_line_to(cr, cx + std::sin(a) * (r - 1.2), cy - std::cos(a) * (r - 1.2));
+            cairo_stroke(cr);
+        }
+        // The cap inside the grip, a shade lighter.
+        colour(cr, 0x2C2D30);
+        cairo_arc(cr, cx, cy, r - std::min(4.0, r / 3) - 0.5, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    colour(cr, 0xF0F0F0);
+    cairo_set_line_width(cr, std::clamp(r / 6, 1.2, 2.5));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx + std::sin(angle) * r * 0.25, cy - std::cos(angle) * r * 0.25);
+    cairo_line_to(cr, cx + std::sin(angle) * (r - 1.5), cy - std::cos(angle) * (r - 1.5));
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// A legend in small capitals, shrunk until it fits `width`.
+void legend(cairo_t* cr, const std::string& text, double x, double y, double width, uint32_t rgb) {
+    if (text.empty()) return;
+    double size = 9;
+    cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    for (; size > 6; size -= 0.5) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t t;
+        cairo_text_extents(cr, text.c_str(), &t);
+        if (t.x_advance <= width) break;
+    }
+    colour(cr, rgb);
+    centred_text(cr, text, x, y, size);
+}
+
+// Controls the face shows where the records put a mouse box: a knob, or a button cap with its legend.
+// Clicks on a dial itself draw nothing; knobs keep clear of the dial. A box that holds a picture of its
+// own (a switch, a selector, a wheel) gets its legend beside it, where there is room.
 void controls(cairo_t* cr, const Gauge& g, const Style& s) {
     const std::vector<Disc> discs = discs_of(g);
-    std::vector<std::pair<Box, bool>> unique;  // box, is a knob
+    struct Control {
+        Box box;
+        bool knob;
+        std::string tip;
+    };
+    std::vector<Control> unique;
     for (std::size_t i = 0; i < g.areas.size(); ++i) {
         const Box& b = g.areas[i];
         if (b.w * b.h * 3 >= g.w * g.h) continue;  // the whole dial, not a control
         bool seen = false;
-        for (auto& [u, knob] : unique)
-            if (u.x == b.x && u.y == b.y && u.w == b.w && u.h == b.h) {
+        for (Control& u : unique)
+            if (u.box.x == b.x && u.box.y == b.y && u.box.w == b.w && u.box.h == b.h) {
                 seen = true;
-                knob |= g.cursors[i] == kKnobCursor;
+                u.knob |= g.cursors[i] == kKnobCursor;
+                if (u.tip.empty()) u.tip = g.tips[i];
             }
-        if (!seen) unique.emplace_back(b, g.cursors[i] == kKnobCursor);
+        if (!seen) unique.push_back({b, g.cursors[i] == kKnobCursor, g.tips[i]});
     }
-    for (const auto& [b, knob] : unique) {
+    // Boxes nested in another (the inner knob of a concentric pair) draw after the outer one.
+    std::stable_sort(unique.begin(), unique.end(),
+                     [](const Control& a, const Control& b) { return a.box.w * a.box.h > b.box.w * b.box.h; });
+    auto inside = [](const Box& b, double x, double y) {
+        return x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h;
+    };
+    for (const Control& c : unique) {
+        const Box& b = c.box;
+        const std::string text = control_label(c.tip.c_str());
         const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
         bool on_dial = false;
         for (const Disc& d : discs) on_dial |= std::hypot(cx - d.x, cy - d.y) < d.radius;
         if (on_dial) continue;
-        bool has_picture = false;
+        // A picture of its own: anything but a plain lamp, which sits on the cap as its indicator.
+        bool has_picture = false, has_lamp = false;
         for (std::size_t k = 1; k < g.chain.size(); ++k) {
             const panel::ElementHeader* e = g.chain[k];
-            if ((e->type == panel::kIcon || e->type == panel::kSlider) && e->resource_id != panel::kNoImage &&
-                (e->position.x != 0 || e->position.y != 0) && e->position.x >= b.x && e->position.y >= b.y &&
-                e->position.x < b.x + b.w && e->position.y < b.y + b.h)
-                has_picture = true;
+            if (e->resource_id == panel::kNoImage || (e->position.x == 0 && e->position.y == 0)) continue;
+            if (!inside(b, e->position.x, e->position.y)) continue;
+            Role role = Role::kPlate;
+            const bool lamp =
+                e->type == panel::kIcon &&
+                ((reinterpret_cast<const panel::IconElement*>(e)->image_count <= 1 && (e->image_flags & 0x1) != 0) ||
+                 (role_override(e->resource_id, role) && role == Role::kLamp));
+            if ((e->type == panel::kIcon && !lamp) || e->type == panel::kSlider) has_picture = true;
+            has_lamp |= lamp;
         }
-        if (has_picture) continue;
-        if (knob) {
+        if (has_picture) {
+            // The legend just below the box, if it fits on the plate and clear of every other box.
+            const double y = b.y + b.h + 6;
+            bool clear = y + 4 <= g.h;
+            for (const Control& o : unique)
+                if (&o != &c && o.box.x < b.x + b.w && b.x < o.box.x + o.box.w && o.box.y < y + 5 &&
+                    y - 5 < o.box.y + o.box.h)
+                    clear = false;
+            if (clear) legend(cr, text, cx, y, std::max(b.w + 10.0, 30.0), s.marks);
+            continue;
+        }
+        if (c.knob) {
             double r = std::min(b.w, b.h) / 2.0 - 1;
             for (const Disc& d : discs) r = std::min(r, std::hypot(cx - d.x, cy - d.y) - d.radius - 2);
-            r = std::max(r, 5.0);
-            colour(cr, 0x2A2A2A);
-            cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-            cairo_fill_preserve(cr);
-            colour(cr, 0x8A8A8A);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-            // Grip ridges, so it reads as a knob rather than a hole.
-            colour(cr, 0x6A6A6A);
-            cairo_set_line_width(cr, 1.5);
-            for (int k = 0; k < 24 && r >= 8; ++k) {
-                const double a = k * kPi / 12;
-                cairo_move_to(cr, cx + std::sin(a) * (r - 4), cy - std::cos(a) * (r - 4));
-                cairo_line_to(cr, cx + std::sin(a) * (r - 1.5), cy - std::cos(a) * (r - 1.5));
-                cairo_stroke(cr);
+            // Knobs whose boxes overlap (the four corners of a frequency knob pair) share the room.
+            for (const Control& o : unique) {
+                const double ox = o.box.x + o.box.w / 2.0, oy = o.box.y + o.box.h / 2.0;
+                if (&o == &c || !o.knob || std::hypot(ox - cx, oy - cy) < 1) continue;
+                if (o.box.x < b.x + b.w && b.x < o.box.x + o.box.w && o.box.y < b.y + b.h && b.y < o.box.y + o.box.h)
+                    r = std::min(r, std::hypot(ox - cx, oy - cy) / 2 - 1);
             }
+            r = std::max(r, 5.0);
+            knob_body(cr, cx, cy, r, 0);
+            const double y = cy + r + 6;
+            if (y + 4 <= g.h && !text.empty()) legend(cr, text, cx, y, 2.5 * r, s.marks);
         } else {
-            rounded(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 3);
-            colour(cr, s.face == 0x101010 ? 0x4A4C50 : 0x5E6166);
+            rounded(cr, b.x + 1.5, b.y + 1.5, b.w - 3, b.h - 3, 3);
+            colour(cr, s.bezel ? 0x3A3C40 : 0x5E6166);
             cairo_fill_preserve(cr);
-            colour(cr, 0x9A9A9A);
+            colour(cr, 0x8A8C90);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
+            // A lighter top edge, so the cap stands proud of the plate.
+            colour(cr, 0xA8AAAE);
+            cairo_move_to(cr, b.x + 4, b.y + 2);
+            cairo_line_to(cr, b.x + b.w - 4, b.y + 2);
+            cairo_stroke(cr);
+            // Tall caps carry an indicator at the top; the legend goes below it.
+            const double y = b.h > 2 * b.w ? b.y + b.h * 0.62 : has_lamp || b.h > 1.5 * b.w ? b.y + b.h * 0.75 : cy;
+            legend(cr, text, cx, y, b.w - 4, 0xE8E8E8);
         }
     }
 }
@@ -269,10 +367,45 @@ void readout_windows(cairo_t* cr, const Gauge& g) {
     for (const panel::ElementHeader* e : g.chain) {
         if (e->type != panel::kString || (e->image_flags & 0x1) != 0) continue;
         const auto* t = reinterpret_cast<const panel::StringElement*>(e);
+        rounded(cr, e->position.x - 2.5, e->position.y - 2.5, t->box.x + 5, t->box.y + 5, 2);
+        colour(cr, 0x55585D);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
         cairo_rectangle(cr, e->position.x - 1, e->position.y - 1, t->box.x + 2, t->box.y + 2);
         colour(cr, 0x0C0C0C);
         cairo_fill(cr);
     }
+}
+
+// An avionics plate: a dark bezel with a lit upper edge and a shadowed lower one, and the screws.
+void bezel(cairo_t* cr, int w, int h, const Style& s) {
+    colour(cr, 0x161719);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    rounded(cr, 2, 2, w - 4, h - 4, 4);
+    colour(cr, s.plate);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 1);
+    colour(cr, 0x4A4D52);
+    cairo_move_to(cr, 5, 2.5);
+    cairo_line_to(cr, w - 5, 2.5);
+    cairo_stroke(cr);
+    colour(cr, 0x101112);
+    cairo_move_to(cr, 5, h - 2.5);
+    cairo_line_to(cr, w - 5, h - 2.5);
+    cairo_stroke(cr);
+    if (w < 80 || h < 40) return;
+    for (double x : {7.0, w - 7.0})
+        for (double y : {7.0, h - 7.0}) {
+            colour(cr, 0x505358);
+            cairo_arc(cr, x, y, 2.2, 0, 2 * kPi);
+            cairo_fill(cr);
+            colour(cr, 0x1A1B1D);
+            cairo_set_line_width(cr, 0.8);
+            cairo_move_to(cr, x - 1.6, y);
+            cairo_line_to(cr, x + 1.6, y);
+            cairo_stroke(cr);
+        }
 }
 
 void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool full) {
@@ -288,17 +421,21 @@ void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool 
         cairo_stroke(cr);
         return;
     }
-    if (p.transparent) {
-        rounded(cr, 0, 0, p.w, p.h, std::min(p.w, p.h) / 8.0);
+    if (s.bezel && full) {
+        bezel(cr, p.w, p.h, s);
     } else {
-        cairo_rectangle(cr, 0, 0, p.w, p.h);
+        if (p.transparent) {
+            rounded(cr, 0, 0, p.w, p.h, std::min(p.w, p.h) / 8.0);
+        } else {
+            cairo_rectangle(cr, 0, 0, p.w, p.h);
+        }
+        colour(cr, s.plate);
+        cairo_fill(cr);
     }
-    colour(cr, s.plate);
-    cairo_fill(cr);
     if (g == nullptr || !full) return;
     dials(cr, *g, s);
-    readout_windows(cr, *g);
     controls(cr, *g, s);
+    readout_windows(cr, *g);  // over the caps: an annunciator window in a button shows through it
     if (g->placeholder || g->chain.size() == 1) {
         colour(cr, s.marks);
         centred_text(cr, p.gauge->name, p.w / 2.0, p.h / 2.0, std::clamp(p.w / 10.0, 7.0, 14.0));
@@ -432,25 +569,51 @@ void horizon(cairo_t* cr, const Picture& p) {
     cairo_restore(cr);
 }
 
-void lamp(cairo_t* cr, const Picture& p, uint32_t lit) {
-    rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 2);
-    colour(cr, lit);
+// A lamp: lit where its picture is the backlit copy, a dark lens where it is the unlit one. A lamp the
+// size of a button cap is the cap's indicator: a lens across its top, the rest left to the cap beneath.
+void lamp(cairo_t* cr, const Picture& p) {
+    const bool lit = (p.element != nullptr && (p.element->image_flags & 0x4) != 0) || (p.frames == 2 && p.frame == 1);
+    const uint32_t lens = lit ? 0xF0A020 : 0x34302A;
+    if (p.frames == 2 && std::abs(p.w - p.h) <= 2) {
+        cairo_arc(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) / 2.0 - 2, 0, 2 * kPi);  // a round lens
+    } else if (p.transparent && p.w >= 12 && p.h > 2 * p.w) {
+        rounded(cr, 2.5, 2.5, p.w - 5, std::min(8.0, p.h / 6.0), 1.5);
+    } else {
+        rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 2);
+    }
+    colour(cr, lens);
     cairo_fill_preserve(cr);
     colour(cr, 0x202020);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
 }
 
+// One digit of a wheel in its window: image i shows the digit i.
+void digit(cairo_t* cr, const Picture& p) {
+    const bool lit = p.element != nullptr && (p.element->image_flags & 0x4) != 0;
+    colour(cr, 0x0C0C0C);
+    cairo_rectangle(cr, 0, 0, p.w, p.h);
+    cairo_fill(cr);
+    colour(cr, lit ? 0xF0B040 : 0xE8E8E8);
+    centred_text(cr, std::to_string(p.frame % 10), p.w / 2.0, p.h / 2.0, std::min(p.w * 1.1, p.h * 0.75));
+}
+
 // A switch lever or selector pointer for position `frame` of `frames`, swept from left to right.
 void positions(cairo_t* cr, const Picture& p, const Style& s) {
     const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(cx, cy) - 1;
+    if (p.role == Role::kKnob) {
+        knob_body(cr, cx, cy, r, p.frame * kPi / 4);
+        return;
+    }
+    if (p.role == Role::kSelector) {
+        knob_body(cr, cx, cy, r, -2 * kPi / 3 + (4 * kPi / 3) * p.frame / std::max(1, p.frames - 1));
+        return;
+    }
     colour(cr, 0x1A1A1A);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_fill(cr);
     double angle;
-    if (p.role == Role::kKnob) {
-        angle = p.frame * kPi / 4;
-    } else if (p.role == Role::kSwitch) {
+    if (p.role == Role::kSwitch) {
         angle = p.frame == 0 ? kPi : 0;  // down, then up
     } else {
         angle = -2 * kPi / 3 + (4 * kPi / 3) * p.frame / std::max(1, p.frames - 1);
@@ -641,7 +804,10 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             horizon(cr, p);
             break;
         case Role::kLamp:
-            lamp(cr, p, 0xF0A020);
+            lamp(cr, p);
+            break;
+        case Role::kDigit:
+            digit(cr, p);
             break;
         case Role::kSwitch:
         case Role::kSelector:

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Style kFlight{0x3C3E42, 0x141414, 0xF0F0F0, 0xFFFFFF};
 constexpr Style kEngine{0x3C3E42, 0x181818, 0xE8E8E8, 0xFFFFFF};
-constexpr Style kRadio{0x26282B, 0x101010, 0xC8C8C8, 0xFFFFFF};
+constexpr Style kRadio{0x26282B, 0x101010, 0xC8C8C8, 0xFFFFFF, true};
 constexpr Style kControl{0x55585D, 0x2A2A2A, 0xE0E0E0, 0xF0F0F0};
 
 struct Family {
@@ -43,6 +43,15 @@ struct RoleOverride {
 constexpr RoleOverride kRoles[] = {
     {0x5360, Role::kHorizon},  // attitude sphere
     {0x1970, Role::kCard},     // course cards of the two course indicators
+    // Code and frequency wheels: one picture per digit.
+    {0x3150, Role::kDigit},
+    {0x4480, Role::kDigit},
+    {0x4840, Role::kDigit},
+    {0x4400, Role::kDigit},
+    {0x5840, Role::kDigit},
+    // Autopilot mode lamps: two images, dark and lit.
+    {0x5570, Role::kLamp},
+    {0x5550, Role::kLamp},
 };
 
 // Scales that read otherwise than their table's values.
@@ -81,7 +90,69 @@ constexpr NamedHand kHands[] = {
     {0x4070, {Hand::kBlade, 1.0, 0.45, 0xE04020}},  // seconds
 };
 
+// Legends of the controls, by their tooltips.
+struct Legend {
+    const char* tooltip;
+    const char* text;
+};
+
+constexpr Legend kLegends[] = {
+    // audio panel
+    {"Com Both Select Button", "BOTH"},
+    {"Com1 Select Button", "COM 1"},
+    {"Com2 Select Button", "COM 2"},
+    {"Nav1 Select Button", "NAV 1"},
+    {"Nav2 Select Button", "NAV 2"},
+    {"DME Select Button", "DME"},
+    {"Marker Beacons Select Button", "MKR"},
+    {"ADF Select Button", "ADF"},
+    {"Telephone Select Button", "TEL"},
+    {"Test Beacon Lights Button", "TEST"},
+    // nav/coms, ADF, DME, transponders
+    {"Power Switch", "PWR"},
+    {"Transfer Com1 Frequency Button", "COM <>"},
+    {"Transfer Nav1 Frequency Button", "NAV <>"},
+    {"Transfer Com2 Frequency Switch", "COM <>"},
+    {"Transfer Nav2 Frequency Switch", "NAV <>"},
+    {"Set Com1 Whole Frequency", "COM"},
+    {"Set Com2 Whole Frequency", "COM"},
+    {"Set Nav1 Whole Frequency", "NAV"},
+    {"Set Nav2 Whole Frequency", "NAV"},
+    {"ANT/ADF Mode Button", "ADF"},
+    {"BFO Button", "BFO"},
+    {"Frequency Transfer Button", "FRQ"},
+    {"Flight Timer/Elapsed Timer Select Button", "FLT/ET"},
+    {"FT/ET Start/Reset Button", "SET/RST"},
+    {"Nav Selector Switch", "N1 R N2"},
+    {"RMT Function Switch", "RMT"},
+    {"Ident Switch", "IDT"},
+    {"Test Switch", "TST"},
+    {"ADF test", "TEST"},
+    {"Mode Selector Knob", "MODE"},
+    {"Band Selector Knob", "BAND"},
+    {"Function Selector Knob", "OFF SBY ON ALT"},
+    // autopilots
+    {"Autopilot On/Off Rocker Switch", "AP"},
+    {"Autopilot Heading Hold Switch", "HDG"},
+    {"Autopilot Nav Hold Switch", "NAV"},
+    {"Autopilot Approach Switch", "APR"},
+    {"Autopilot Backcourse Switch", "REV"},
+    {"Master Switch", "ON"},
+    {"Heading Select", "HDG SEL"},
+    {"Nav Intercept", "NAV INT"},
+    {"Nav Track", "NAV TRK"},
+    {"Hi Sensitivity", "HI SENS"},
+    {"Back Course", "BACK CRS"},
+};
+
 }  // namespace
+
+const char* control_label(const char* tooltip) {
+    const std::string_view t = tooltip != nullptr ? tooltip : "";
+    for (const Legend& l : kLegends)
+        if (t == l.tooltip) return l.text;
+    return "";
+}
 
 Scale scale_of(const char* name) {
     const std::string_view n = name != nullptr ? name : "";

@@ -11,6 +11,7 @@ struct Style {
     uint32_t face;   // dial face
     uint32_t marks;  // scale marks and labels
     uint32_t needle;
+    bool bezel = false;  // an avionics face: a dark bezel with a raised edge round the plate
 };
 
 const Style& style_of(const char* gauge_name);
@@ -48,5 +49,8 @@ struct HandLook {
 };
 
 HandLook hand_of(uint32_t picture_id);
+
+// The legend printed on or beside a control, found by the tooltip its mouse area carries; "" for none.
+const char* control_label(const char* tooltip);
 
 }  // namespace art

@@ -47,7 +47,10 @@ void background_extent(Gauge& g) {
                 break;
             }
             case panel::kSprite:
+                // The picture turns about the pivot, so it reaches as far beyond it as its corner lies before.
                 grow(w, h, e->pivot.x + 2, e->pivot.y + 2);
+                if (p.x < e->pivot.x && p.y < e->pivot.y)
+                    grow(w, h, 2 * e->pivot.x - p.x + 1, 2 * e->pivot.y - p.y + 1);
                 break;
             case panel::kString: {
                 const auto* s = reinterpret_cast<const panel::StringElement*>(e);
@@ -164,21 +167,40 @@ std::vector<const ElementHeader*> chain_of(const panel::GaugeHeader* g) {
     return chain;
 }
 
-void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vector<int>& cursors) {
+void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vector<int>& cursors,
+                 std::vector<std::string>& tips) {
     std::vector<Box> parents;
+    std::vector<std::string> parent_tips;
+    bool parent_listed = false;  // the last parent got a box of its own (its tooltip record follows it)
     for (std::size_t i = 0; g->mouse_areas != nullptr && i < kMaxMouse; ++i) {
         const panel::MouseRect& r = g->mouse_areas[i];
         if (r.type == panel::kMouseEnd) break;
+        if (r.type == panel::kMouseTooltip) {
+            const std::string tip = r.tooltip != nullptr ? r.tooltip : "";
+            if (!parent_tips.empty()) parent_tips.back() = tip;
+            if (parent_listed) tips.back() = tip;
+            parent_listed = false;
+            continue;
+        }
         Box b{r.x, r.y, r.width, r.height};
         if (r.type == panel::kMouseChild && !parents.empty()) {
             b.x += parents.back().x;
             b.y += parents.back().y;
         }
-        if (r.type == panel::kMouseParent) parents.push_back(b);
-        if (r.type == panel::kMouseParentEnd && !parents.empty()) parents.pop_back();
+        if (r.type == panel::kMouseParent) {
+            parents.push_back(b);
+            parent_tips.emplace_back();
+        }
+        if (r.type == panel::kMouseParentEnd && !parents.empty()) {
+            parents.pop_back();
+            parent_tips.pop_back();
+        }
+        parent_listed = false;
         if ((r.type == panel::kMouseParent || r.type == panel::kMouseChild) && b.w > 0 && b.h > 0) {
             boxes.push_back(b);
             cursors.push_back(r.cursor);
+            tips.push_back(parent_tips.empty() ? "" : parent_tips.back());
+            parent_listed = r.type == panel::kMouseParent;
         }
     }
 }
@@ -186,7 +208,7 @@ void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vect
 std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
     for (Gauge& g : gauges) {
         g.chain = chain_of(g.header);
-        mouse_boxes(g.header, g.areas, g.cursors);
+        mouse_boxes(g.header, g.areas, g.cursors, g.tips);
         background_extent(g);
     }
     // Gauges that share a background share its size.
@@ -274,6 +296,13 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                         p.h = g.h;
                     } else if (p.frames == 1 && knob_picture(g, e, p)) {
                         fit(g, e, p.w, p.h);
+                    } else if (p.frames == 1 && x == 0 && !box) {
+                        // A strip along the left edge with nothing to click: the lower bezel that hides
+                        // a small dial's needle hub and carries its readout.
+                        p.role = Role::kPlate;
+                        p.w = g.w;
+                        p.h = g.h - y;
+                        fit(g, e, p.w, p.h);
                     } else {
                         p.role = p.frames == 1   ? Role::kLamp
                                  : p.frames == 2 ? Role::kSwitch
@@ -283,6 +312,7 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                         p.w = box ? box->w : side;
                         p.h = box ? box->h : (p.role == Role::kLamp ? 10 : side);
                         fit(g, e, p.w, p.h);
+                        role_override(p.id, p.role);
                     }
                     for (int f = 0; f < p.frames; ++f) {
                         Picture q = p;

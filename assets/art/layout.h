@@ -33,6 +33,7 @@ enum class Role {
     kSlider,
     kStrip,  // a moving image sliding through its window
     kDrum,   // a counter drum: the digits 0-9 and 0 again
+    kDigit,  // one digit of a code or frequency wheel, image i showing the digit i
 };
 
 struct Picture {
@@ -53,13 +54,15 @@ struct Gauge {
     std::vector<const panel::ElementHeader*> chain;
     std::vector<Box> areas;  // mouse boxes in background pixels, empty boxes left out
     std::vector<int> cursors;
-    int w = 0, h = 0;  // background size
+    std::vector<std::string> tips;  // each box's tooltip, or its parent's; "" without one
+    int w = 0, h = 0;               // background size
     bool placeholder = false;
 };
 
 // The element chain from the root, and the mouse boxes with children moved to their parent's origin.
 std::vector<const panel::ElementHeader*> chain_of(const panel::GaugeHeader* g);
-void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vector<int>& cursors);
+void mouse_boxes(const panel::GaugeHeader* g, std::vector<Box>& boxes, std::vector<int>& cursors,
+                 std::vector<std::string>& tips);
 
 // A round dial the records imply: a needle's pivot and the reach of its table, with the rim beyond it.
 struct Disc {
