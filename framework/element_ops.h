@@ -26,6 +26,15 @@ inline void show_element(GaugeHeader* gauge, uint32_t index) {
     if (ElementHeader* e = gauge_element(gauge, index)) e->image_flags &= ~kHideBit;
 }
 
+// Shows element `index` while `shown` holds, hides it otherwise.
+inline void show_if(GaugeHeader* gauge, uint32_t index, bool shown) {
+    if (shown) {
+        show_element(gauge, index);
+    } else {
+        hide_element(gauge, index);
+    }
+}
+
 // Shows `shown` and hides `hidden` (a switch drawn with two images).
 inline void show_one_of(GaugeHeader* gauge, uint32_t shown, uint32_t hidden) {
     show_element(gauge, shown);

@@ -24,6 +24,12 @@ void PANEL_CALL module_deinit();
 // The host's services, as written into ImportTable by the host before any gauge is created.
 PanelServices& services();
 
+// Looks the token up now and returns its value as a 64-bit float.
+inline double lookup(ModuleVar& var) {
+    services().lookup_var(&var);
+    return var.value;
+}
+
 // The first entry of the gauge table (the KEY gauge).
 GaugeHeader& first_gauge();
 

@@ -23,11 +23,6 @@ namespace {
 
 using namespace autopilot;
 
-double read(ModuleVar& var) {
-    services().lookup_var(&var);
-    return var.value;
-}
-
 void send(uint32_t event) { services().trigger_key_event(event, 0); }
 
 // Element indices.
@@ -42,25 +37,25 @@ int32_t PANEL_CALL rocker_click(Point*, uint32_t) {
 }
 
 int32_t PANEL_CALL heading_click(Point*, uint32_t) {
-    if (read(state::ApNavVar) != 0.0) send(kNavHoldToggle);
+    if (lookup(state::ApNavVar) != 0.0) send(kNavHoldToggle);
     send(kHeadingHoldToggle);
     return 0;
 }
 
 int32_t PANEL_CALL nav_click(Point*, uint32_t) {
-    if (read(state::ApHeadingVar) != 0.0) send(kHeadingHoldToggle);
+    if (lookup(state::ApHeadingVar) != 0.0) send(kHeadingHoldToggle);
     send(kNavHoldToggle);
     return 0;
 }
 
 int32_t PANEL_CALL approach_click(Point*, uint32_t) {
-    const double approach = read(state::ApApproachVar);
-    send(approach_event(approach, approach == 0.0 ? 0.0 : read(state::ApBackCourseVar)));
+    const double approach = lookup(state::ApApproachVar);
+    send(approach_event(approach, approach == 0.0 ? 0.0 : lookup(state::ApBackCourseVar)));
     return 0;
 }
 
 int32_t PANEL_CALL back_course_click(Point*, uint32_t) {
-    send(back_course_event(read(state::ApBackCourseVar)));
+    send(back_course_event(lookup(state::ApBackCourseVar)));
     return 0;
 }
 
@@ -80,31 +75,24 @@ double PANEL_CALL approach_text(StringElement* e) {
 double PANEL_CALL back_course_text(StringElement* e) { return annunciate(e, e->tokens[0].value != 0.0, "REV"); }
 
 void remember_modes() {
-    state::ApLastHeading = read(state::ApHeadingVar);
-    state::ApLastNav = read(state::ApNavVar);
-    state::ApLastApproach = read(state::ApApproachVar);
-    state::ApLastBackCourse = read(state::ApBackCourseVar);
+    state::ApLastHeading = lookup(state::ApHeadingVar);
+    state::ApLastNav = lookup(state::ApNavVar);
+    state::ApLastApproach = lookup(state::ApApproachVar);
+    state::ApLastBackCourse = lookup(state::ApBackCourseVar);
 }
 
 void click_on_change(ModuleVar& var, double& last) {
-    const double now = read(var);
+    const double now = lookup(var);
     if (now != last) {
         sound::play_once(sound::Sound::kClick5);
         last = now;
     }
 }
 
-void show_if(GaugeHeader* g, uint32_t index, bool shown) {
-    if (shown)
-        show_element(g, index);
-    else
-        hide_element(g, index);
-}
-
 void PANEL_CALL ap_callback(GaugeHeader* g, int32_t service, uint32_t) {
     if (service == kPreInstall) {
-        state::ApLastMaster = whole_int(read(state::ApMasterVar));
-        state::ApRockerReturnSecond = next_second(whole_int(read(state::ApClockSecondVar)));
+        state::ApLastMaster = whole_int(lookup(state::ApMasterVar));
+        state::ApRockerReturnSecond = next_second(whole_int(lookup(state::ApClockSecondVar)));
         remember_modes();
         return;
     }
@@ -116,8 +104,7 @@ void PANEL_CALL ap_callback(GaugeHeader* g, int32_t service, uint32_t) {
     click_on_change(state::ApBackCourseVar, state::ApLastBackCourse);
 
     const Rocker r = step_rocker({state::ApRockerImage, state::ApLastMaster, state::ApRockerReturnSecond},
-                                 whole_int(read(state::ApMasterVar)),
-                                 whole_int(read(state::ApClockSecondVar)));
+                                 whole_int(lookup(state::ApMasterVar)), whole_int(lookup(state::ApClockSecondVar)));
     state::ApRockerImage = r.image;
     state::ApLastMaster = r.last_master;
     state::ApRockerReturnSecond = r.return_second;

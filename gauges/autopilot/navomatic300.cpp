@@ -10,6 +10,7 @@
 // Mouse:  each button clicks (plays WAV_CLICK5) and sends its events; the master area only sends its event.
 //         A master change clicks at the next frame; the master going off disarms the intercept.
 #include "framework/catalogue.h"
+#include "framework/element_ops.h"
 #include "framework/gauge.h"
 #include "framework/host_values.h"
 #include "framework/linkage.h"
@@ -21,11 +22,6 @@ namespace panel {
 namespace {
 
 using namespace autopilot;
-
-double read(ModuleVar& var) {
-    services().lookup_var(&var);
-    return var.value;
-}
 
 void send(uint32_t event) { services().trigger_key_event(event, 0); }
 void click() { sound::play_once(sound::Sound::kClick5); }
@@ -56,14 +52,14 @@ int32_t PANEL_CALL nav_track_click(Point*, uint32_t) {
 
 int32_t PANEL_CALL hi_sensitivity_click(Point*, uint32_t) {
     click();
-    const double approach = read(state::ApApproachVar);
-    send(approach_event(approach, approach == 0.0 ? 0.0 : read(state::ApBackCourseVar)));
+    const double approach = lookup(state::ApApproachVar);
+    send(approach_event(approach, approach == 0.0 ? 0.0 : lookup(state::ApBackCourseVar)));
     return 0;
 }
 
 int32_t PANEL_CALL back_course_click(Point*, uint32_t) {
     click();
-    send(back_course_event(read(state::ApBackCourseVar)));
+    send(back_course_event(lookup(state::ApBackCourseVar)));
     return 0;
 }
 
@@ -76,27 +72,27 @@ double PANEL_CALL heading_lamp(IconElement* e) {
 }
 double PANEL_CALL nav_lamp(IconElement* e) { return lit(token_is_one(e->source) && state::NavInterceptArmed == 0.0); }
 double PANEL_CALL approach_lamp(IconElement* e) {
-    return lit(token_is_one(e->source) && read(state::ApBackCourseVar) == 0.0);
+    return lit(token_is_one(e->source) && lookup(state::ApBackCourseVar) == 0.0);
 }
 double PANEL_CALL back_course_lamp(IconElement* e) { return lit(e->source.value != 0.0); }
 double PANEL_CALL intercept_lamp(IconElement*) { return state::NavInterceptArmed; }
 
 void PANEL_CALL navomatic_callback(GaugeHeader*, int32_t service, uint32_t) {
     if (service == kPreInstall) {
-        state::ApLastMaster = whole_int(read(state::ApMasterVar));
+        state::ApLastMaster = whole_int(lookup(state::ApMasterVar));
         return;
     }
     if (service != kPreUpdate) return;
 
     // Whole parts are compared, as the Century 21 head keeps them, so that both heads agree on a change.
-    const int32_t master = whole_int(read(state::ApMasterVar));
+    const int32_t master = whole_int(lookup(state::ApMasterVar));
     if (master != state::ApLastMaster) {
         click();
         state::ApLastMaster = master;
         if (master == 0) state::NavInterceptArmed = 0.0;
     }
-    const double capture = read(state::ApInterceptVar);
-    if (intercept_captures(state::NavInterceptArmed, capture, read(state::ApNavVar))) send(kInterceptCapture);
+    const double capture = lookup(state::ApInterceptVar);
+    if (intercept_captures(state::NavInterceptArmed, capture, lookup(state::ApNavVar))) send(kInterceptCapture);
 }
 
 constexpr auto lamp(int32_t x, IconCallback cb) { return icon(0x5570, 2).at(x, 35).flags(0x3).callback(cb); }

@@ -112,4 +112,29 @@ double PANEL_CALL code_units(IconElement* e);
 // The selector icon: XpndrMode.
 double PANEL_CALL xpndr_selector_image(IconElement* e);
 
+// Knob callbacks of every face: left click one way, right click the other, the companion area the
+// right-click way on any call; as actions, or as host events with value 0.
+template <void (*Left)(), void (*Right)()>
+int32_t PANEL_CALL action_knob(Point*, uint32_t flags) {
+    if (flags == kLeftClick) Left();
+    if (flags == kRightClick) Right();
+    return 0;
+}
+template <void (*Action)()>
+int32_t PANEL_CALL action_any(Point*, uint32_t) {
+    Action();
+    return 0;
+}
+template <uint32_t Left, uint32_t Right>
+int32_t PANEL_CALL event_knob(Point*, uint32_t flags) {
+    if (flags == kLeftClick) send_event(Left);
+    if (flags == kRightClick) send_event(Right);
+    return 0;
+}
+template <uint32_t Right>
+int32_t PANEL_CALL event_companion(Point*, uint32_t) {
+    send_event(Right);
+    return 0;
+}
+
 }  // namespace panel::avionics

@@ -79,31 +79,6 @@ double PANEL_CALL test_knob_image(IconElement*) {
     return *R->test_pulled;
 }
 
-// Knob callbacks of the ADF and transponder faces: left click one way, right click the other, the companion
-// area the right-click way on any call; as actions, or as host events with value 0.
-template <void (*Left)(), void (*Right)()>
-int32_t PANEL_CALL action_knob(Point*, uint32_t flags) {
-    if (flags == kLeftClick) Left();
-    if (flags == kRightClick) Right();
-    return 0;
-}
-template <void (*Action)()>
-int32_t PANEL_CALL action_any(Point*, uint32_t) {
-    Action();
-    return 0;
-}
-template <uint32_t Left, uint32_t Right>
-int32_t PANEL_CALL event_knob(Point*, uint32_t flags) {
-    if (flags == kLeftClick) send_event(Left);
-    if (flags == kRightClick) send_event(Right);
-    return 0;
-}
-template <uint32_t Right>
-int32_t PANEL_CALL event_companion(Point*, uint32_t) {
-    send_event(Right);
-    return 0;
-}
-
 // A knob's mouse group: parent and tooltip, the knob child (both buttons) and its companion (cursor 2).
 constexpr auto knob_area(Box b, const char* tooltip, MouseCallback knob, MouseCallback up) {
     using mouse_flags::kKnob;

@@ -19,35 +19,6 @@ namespace {
 
 using namespace avionics;
 
-int32_t PANEL_CALL selector_knob(Point*, uint32_t flags) {
-    if (flags == kLeftClick) xpndr_selector_down();
-    if (flags == kRightClick) xpndr_selector_up();
-    return 0;
-}
-
-int32_t PANEL_CALL selector_companion(Point*, uint32_t) {
-    xpndr_selector_up();
-    return 0;
-}
-
-template <uint32_t Left, uint32_t Right>
-int32_t PANEL_CALL code_knob(Point*, uint32_t flags) {
-    if (flags == kLeftClick) send_event(Left);
-    if (flags == kRightClick) send_event(Right);
-    return 0;
-}
-
-template <uint32_t Right>
-int32_t PANEL_CALL code_companion(Point*, uint32_t) {
-    send_event(Right);
-    return 0;
-}
-
-int32_t PANEL_CALL ident_button(Point*, uint32_t) {
-    xpndr_ident_click();
-    return 0;
-}
-
 void PANEL_CALL transponder_callback(GaugeHeader* g, int32_t service, uint32_t) {
     if (service != kPreUpdate) return;
     xpndr_backlight(g, 3, 7);
@@ -78,24 +49,24 @@ constinit Elements transponder_elements{
 template <uint32_t Left, uint32_t Right>
 constexpr auto code_knob_area(Box b, const char* tooltip, int32_t offset = 0) {
     using mouse_flags::kKnob;
-    MouseRecords<1> other = companion(kKnob, code_companion<Right>);
+    MouseRecords<1> other = companion(kKnob, event_companion<Right>);
     other[0].y = offset;
-    return group(area(b, tooltip), click({0, offset, b.width, b.height}, cursor::kKnob, kKnob, code_knob<Left, Right>),
+    return group(area(b, tooltip), click({0, offset, b.width, b.height}, cursor::kKnob, kKnob, event_knob<Left, Right>),
                  other, end_area());
 }
 
 // clang-format off
 constinit auto transponder_mouse = mouse_list(whole_gauge("Bendix/King KT76A Transponder"),
     area({28, 7, 60, 120}, "Function Selector Knob"),
-    click({0, 0, 60, 120}, cursor::kKnob, mouse_flags::kKnob, selector_knob),
-    companion(mouse_flags::kKnob, selector_companion),
+    click({0, 0, 60, 120}, cursor::kKnob, mouse_flags::kKnob, action_knob<xpndr_selector_down, xpndr_selector_up>),
+    companion(mouse_flags::kKnob, action_any<xpndr_selector_up>),
     end_area(),
     code_knob_area<0x10397, 0x10073>({174, 7, 60, 120}, "Set Transponder Frequency 1000's"),
     code_knob_area<0x10398, 0x10074>({258, 7, 60, 120}, "Set Transponder Frequency 100's", 7),
     code_knob_area<0x10399, 0x10075>({347, 7, 60, 120}, "Set Transponder Frequency 10's"),
     code_knob_area<0x1039A, 0x10076>({434, 7, 60, 120}, "Set Transponder Frequency 1's"),
     area({105, 7, 60, 120}, "Ident Switch"),
-    click({0, 0, 60, 120}, cursor::kHand, mouse_flags::kWheel, ident_button),
+    click({0, 0, 60, 120}, cursor::kHand, mouse_flags::kWheel, action_any<xpndr_ident_click>),
     end_area(),
     end_area());
 // clang-format on

@@ -13,8 +13,9 @@
 // The box, ashtray and knobs exist only in module state. The door plays its opening or closing sound when
 // the host's door changes; pre-install arms it with the door as it is, so loading a panel plays nothing.
 #include "framework/catalogue.h"
+#include "framework/element_ops.h"
 #include "framework/gauge.h"
-#include "gauges/controls/controls.h"
+#include "framework/linkage.h"
 #include "gauges/controls/controls_math.h"
 #include "sound/catalogue.h"
 #include "state/state.h"

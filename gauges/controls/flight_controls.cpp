@@ -18,7 +18,7 @@
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
-#include "gauges/controls/controls.h"
+#include "framework/linkage.h"
 #include "gauges/controls/controls_math.h"
 #include "sound/catalogue.h"
 #include "state/state.h"
