@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "assets/art/families.h"
+#include "assets/art/table.h"
 
 namespace art {
 namespace {
@@ -311,11 +312,11 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
             const panel::ElementHeader* e = g.chain[k];
             if (e->resource_id == panel::kNoImage || (e->position.x == 0 && e->position.y == 0)) continue;
             if (!inside(b, e->position.x, e->position.y)) continue;
-            Role role = Role::kPlate;
+            const Art* art = art_of(e->resource_id);
             const bool lamp =
                 e->type == panel::kIcon &&
                 ((reinterpret_cast<const panel::IconElement*>(e)->image_count <= 1 && (e->image_flags & 0x1) != 0) ||
-                 (role_override(e->resource_id, role) && role == Role::kLamp));
+                 (art != nullptr && art->role == Role::kLamp));
             if ((e->type == panel::kIcon && !lamp) || e->type == panel::kSlider) has_picture = true;
             has_lamp |= lamp;
         }
@@ -782,7 +783,11 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             face(cr, inner, gauges, p.w >= 40 && p.element->position.x == 0 && p.element->position.y == 0);
             break;
         }
-        case Role::kCover: {
+        case Role::kCover:
+        case Role::kToggle:
+        case Role::kPushPull:
+        case Role::kValve:
+        case Role::kDoor: {
             face(cr, p, gauges, false);
             colour(cr, 0x6A6D72);
             cairo_arc(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) * 0.42, 0, 2 * kPi);
@@ -791,27 +796,50 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             centred_text(cr, "COVER", p.w / 2.0, p.h / 2.0, std::clamp(p.w / 8.0, 7.0, 16.0));
             break;
         }
-        case Role::kNeedle:
-            needle(cr, p, s);
+        case Role::kBezel:
+            face(cr, p, gauges, p.w >= 40);
             break;
-        case Role::kPointerUp:
-            pointer_up(cr, p, s);
+        case Role::kSpot:
+            break;
+        case Role::kNeedle:
+        case Role::kBug:
+        case Role::kWings:
+            if (p.up) {
+                pointer_up(cr, p, s);
+            } else {
+                needle(cr, p, s);
+            }
             break;
         case Role::kCard:
+        case Role::kRing:
             card(cr, p, s);
             break;
         case Role::kHorizon:
             horizon(cr, p);
             break;
         case Role::kLamp:
-            lamp(cr, p);
+        case Role::kButton:
+        case Role::kFlag:
+            if (p.frames > 2) {
+                positions(cr, p, s);
+            } else {
+                lamp(cr, p);
+            }
             break;
         case Role::kDigit:
             digit(cr, p);
             break;
+        case Role::kLever:
+            if (p.frames == 1 && p.element->position.x == 0 && p.element->position.y == 0) {
+                face(cr, p, gauges, false);
+                break;
+            }
+            positions(cr, p, s);
+            break;
         case Role::kSwitch:
         case Role::kSelector:
         case Role::kKnob:
+        case Role::kWheel:
             positions(cr, p, s);
             break;
         case Role::kSlider:
@@ -822,6 +850,7 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             cairo_fill(cr);
             break;
         case Role::kStrip:
+        case Role::kBall:
         case Role::kDrum:
             strip(cr, p, s);
             break;

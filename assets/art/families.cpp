@@ -1,11 +1,9 @@
-// The art table of every family: colours by gauge name, and the pictures whose role their kind does not
-// tell. A new gauge needs nothing here; it gets its family's colours by its name, or the default.
+// How each family looks: colours by gauge name, scales and hands that read otherwise than plainly. A new
+// gauge needs nothing here; it gets its family's colours by its name, or the default.
 #include "assets/art/families.h"
 
 #include <cstring>
 #include <string_view>
-
-#include "assets/art/layout.h"
 
 namespace art {
 namespace {
@@ -32,26 +30,6 @@ constexpr Family kFamilies[] = {
     {"ASI", &kFlight},     {"VSI", &kFlight},      {"TURN", &kFlight},     {"ADI", &kFlight},
     {"DG", &kFlight},      {"VOR", &kFlight},      {"ADF_IND", &kFlight},  {"CLOCK", &kFlight},
     {"COMPASS", &kFlight},
-};
-
-// Pictures whose kind does not say what they show.
-struct RoleOverride {
-    uint32_t id;
-    Role role;
-};
-
-constexpr RoleOverride kRoles[] = {
-    {0x5360, Role::kHorizon},  // attitude sphere
-    {0x1970, Role::kCard},     // course cards of the two course indicators
-    // Code and frequency wheels: one picture per digit.
-    {0x3150, Role::kDigit},
-    {0x4480, Role::kDigit},
-    {0x4840, Role::kDigit},
-    {0x4400, Role::kDigit},
-    {0x5840, Role::kDigit},
-    // Autopilot mode lamps: two images, dark and lit.
-    {0x5570, Role::kLamp},
-    {0x5550, Role::kLamp},
 };
 
 // Scales that read otherwise than their table's values.
@@ -172,15 +150,6 @@ const Style& style_of(const char* name) {
     for (const Family& f : kFamilies)
         if (n.starts_with(f.prefix)) return *f.style;
     return kControl;
-}
-
-bool role_override(uint32_t id, Role& role) {
-    for (const RoleOverride& r : kRoles)
-        if (r.id == id) {
-            role = r.role;
-            return true;
-        }
-    return false;
 }
 
 }  // namespace art

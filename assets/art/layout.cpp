@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/art/table.h"
 #include "host/art_rules.h"
 
 namespace art {
@@ -102,39 +103,33 @@ bool knob_picture(const Gauge& g, const ElementHeader* e, Picture& p) {
             return true;
         };
         while (side > 12 && !clear(side)) --side;
-        p.role = Role::kKnob;
         p.w = p.h = side;
         return true;
     }
     return false;
 }
 
-void needle_picture(const Gauge& g, const ElementHeader* e, Picture& p) {
+// A hand with a table is drawn pointing right from its pivot and reaches its table's points; one without
+// is drawn at its zero, pointing up, and turned by its value. A card is a disc about its pivot.
+void needle_picture(const ElementHeader* e, Picture& p) {
     const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
     const int px = e->pivot.x, py = e->pivot.y;
     p.pivot_x = px;
     p.pivot_y = py;
-    if (n->table != nullptr && n->table_count > 0) {
+    if (p.role == Role::kCard) {
+        p.w = 2 * px + 1;
+        p.h = 2 * py + 1;
+    } else if (n->table != nullptr && n->table_count > 0) {
         double reach = 0;
         for (uint32_t k = 0; k < n->table_count; ++k)
             reach = std::max(reach, distance(e->position.x, e->position.y, n->table[k].x, n->table[k].y));
-        p.role = Role::kNeedle;
         p.w = px + static_cast<int>(std::lround(reach)) + 1;
         p.h = std::max(2 * py + 1, py + 3);
-        if (role_override(p.id, p.role) && p.role == Role::kCard) {
-            p.w = 2 * px + 1;
-            p.h = 2 * py + 1;
-        }
-    } else if (is_card(px, py)) {
-        p.role = Role::kCard;
-        p.w = 2 * px + 1;
-        p.h = 2 * py + 1;
     } else {
-        p.role = Role::kPointerUp;
+        p.up = true;
         p.w = std::max(2 * px + 1, 3);
         p.h = py + std::max(3, px) + 1;
     }
-    (void)g;
 }
 
 }  // namespace
@@ -246,10 +241,11 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
             p.gauge = g.header;
             p.element = e;
             p.transparent = (e->image_flags & 0x1) != 0;
+            const Art* art = art_of(p.id);
+            p.role = art != nullptr ? art->role : Role::kPlate;
             const int x = e->position.x, y = e->position.y;
             const Box* box = anchored_box(g, x, y);
             if (i == 0) {
-                p.role = Role::kFace;
                 p.w = g.w;
                 p.h = g.h;
                 add(out, p);
@@ -257,18 +253,15 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
             }
             switch (e->type) {
                 case panel::kNeedle:
-                    needle_picture(g, e, p);
+                    needle_picture(e, p);
                     break;
                 case panel::kSprite:
-                    p.role = Role::kCard;
-                    role_override(p.id, p.role);
                     p.pivot_x = e->pivot.x - x;
                     p.pivot_y = e->pivot.y - y;
                     p.w = p.pivot_x > 0 ? 2 * p.pivot_x + 1 : 32;
                     p.h = p.pivot_y > 0 ? 2 * p.pivot_y + 1 : 32;
                     break;
                 case panel::kSlider:
-                    p.role = Role::kSlider;
                     p.w = box ? box->w : (x < g.w / 2 ? g.w - 2 * x : 16);
                     p.h = box ? box->h : 10;
                     fit(g, e, p.w, p.h);
@@ -277,9 +270,6 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                     const auto* m = reinterpret_cast<const panel::MovingElement*>(e);
                     p.strip_x = m->x_start != m->x_end;
                     p.strip_y = m->y_start != m->y_end;
-                    const bool drum = (p.strip_y && moving_cells(m->y_start, m->y_end) == 11) ||
-                                      (p.strip_x && moving_cells(m->x_start, m->x_end) == 11);
-                    p.role = drum ? Role::kDrum : Role::kStrip;
                     int w = box ? box->w : (p.strip_y && !p.strip_x ? 12 : (x < g.w / 2 ? g.w - 2 * x : 24));
                     int h = box ? box->h : (p.strip_y && !p.strip_x ? 18 : 16);
                     fit(g, e, w, h);
@@ -291,7 +281,6 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                     const auto* c = reinterpret_cast<const panel::IconElement*>(e);
                     p.frames = static_cast<int>(std::clamp<uint32_t>(c->image_count, 1, 64));
                     if (x == 0 && y == 0 && p.frames == 1) {
-                        p.role = (e->image_flags == 0x3) ? Role::kCover : Role::kPlate;
                         p.w = g.w;
                         p.h = g.h;
                     } else if (p.frames == 1 && knob_picture(g, e, p)) {
@@ -299,31 +288,27 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                     } else if (p.frames == 1 && x == 0 && !box) {
                         // A strip along the left edge with nothing to click: the lower bezel that hides
                         // a small dial's needle hub and carries its readout.
-                        p.role = Role::kPlate;
                         p.w = g.w;
                         p.h = g.h - y;
                         fit(g, e, p.w, p.h);
                     } else {
-                        p.role = p.frames == 1   ? Role::kLamp
-                                 : p.frames == 2 ? Role::kSwitch
-                                 : p.frames == 8 ? Role::kKnob
-                                                 : Role::kSelector;
-                        const int side = p.role == Role::kKnob ? 24 : p.role == Role::kLamp ? 14 : 18;
+                        // Nothing but the records to size it by: a knob strip, a small lens, a switch.
+                        const bool small = p.frames == 1;
+                        const int side = p.frames == 8 ? 24 : small ? 14 : 18;
                         p.w = box ? box->w : side;
-                        p.h = box ? box->h : (p.role == Role::kLamp ? 10 : side);
+                        p.h = box ? box->h : (small ? 10 : side);
                         fit(g, e, p.w, p.h);
-                        role_override(p.id, p.role);
                     }
                     for (int f = 0; f < p.frames; ++f) {
                         Picture q = p;
                         q.id = p.id + static_cast<uint32_t>(f);
+                        if (const Art* a = art_of(q.id)) q.role = a->role;
                         q.frame = f;
                         add(out, q);
                     }
                     continue;
                 }
                 default:
-                    p.role = x == 0 && y == 0 ? Role::kPlate : Role::kLamp;
                     p.w = x == 0 && y == 0 ? g.w : (box ? box->w : 16);
                     p.h = x == 0 && y == 0 ? g.h : (box ? box->h : 16);
                     fit(g, e, p.w, p.h);

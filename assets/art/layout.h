@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/art/table.h"
 #include "framework/records.h"
 
 namespace art {
@@ -18,24 +19,6 @@ struct Box {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-enum class Role {
-    kFace,       // a gauge background
-    kPlate,      // a further static picture
-    kNeedle,     // pointing right from its pivot (table needles)
-    kPointerUp,  // pointing up from its pivot (needles without a table)
-    kCard,       // a disc turning about its centre
-    kHorizon,    // an attitude sphere
-    kCover,      // a lid over the whole instrument
-    kLamp,
-    kSwitch,    // two positions
-    kSelector,  // three or more positions
-    kKnob,      // eight animation frames
-    kSlider,
-    kStrip,  // a moving image sliding through its window
-    kDrum,   // a counter drum: the digits 0-9 and 0 again
-    kDigit,  // one digit of a code or frequency wheel, image i showing the digit i
-};
-
 struct Picture {
     uint32_t id = 0;
     int w = 0, h = 0;
@@ -43,6 +26,7 @@ struct Picture {
     bool transparent = false;
     int frame = 0, frames = 1;  // icon image i of n
     int pivot_x = 0, pivot_y = 0;
+    bool up = false;  // a hand without a table: drawn pointing up, turned by its value in degrees
     bool strip_x = false, strip_y = false;
     const panel::GaugeHeader* gauge = nullptr;
     const panel::ElementHeader* element = nullptr;
@@ -72,9 +56,5 @@ std::vector<Disc> discs_of(const Gauge& g);
 
 // Every picture the gauges name, by resource id; each gauge with its background size.
 std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges);
-
-// Overrides the generic role for pictures that are not what their kind suggests (an attitude sphere, a
-// course card); from the families' art table.
-bool role_override(uint32_t id, Role& role);
 
 }  // namespace art

@@ -22,14 +22,9 @@
 
 #include "assets/art/draw.h"
 #include "assets/art/layout.h"
+#include "assets/art/table.h"
 
 namespace {
-
-const char* role_name(art::Role r) {
-    static constexpr const char* kNames[] = {"face", "plate",  "needle",   "pointer-up", "card",   "horizon", "cover",
-                                             "lamp", "switch", "selector", "knob",       "slider", "strip",   "drum"};
-    return kNames[static_cast<int>(r)];
-}
 
 bool write_if_changed(const std::string& path, const std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
@@ -119,12 +114,23 @@ int main(int argc, char** argv) {
     }
 
     const std::map<uint32_t, art::Picture> pictures = art::lay_out(gauges);
+    // Every picture must say what it is: a bitmap the art table does not know is a build error.
+    int unknown = 0;
+    for (const auto& [id, p] : pictures)
+        if (art::art_of(id) == nullptr) {
+            std::fprintf(stderr, "panelart: bitmap 0x%04X of gauge %s has no entry in the art table\n", id,
+                         p.gauge->name);
+            ++unknown;
+        }
+    if (unknown > 0) return 1;
     std::map<uint32_t, std::vector<uint8_t>> dibs;
     for (const auto& [id, p] : pictures) {
         dibs[id] = art::draw(p, gauges);
         if (list)
-            std::printf("%04X %-10s %3dx%-3d pivot %d,%d %s %s\n", id, role_name(p.role), p.w, p.h, p.pivot_x,
-                        p.pivot_y, p.transparent ? "transparent" : "opaque", p.gauge->name);
+            std::printf("%04X %-10s %3dx%-3d pivot %d,%d %s %s type %d frame %d/%d at %d,%d\n", id,
+                        art::role_name(p.role), p.w, p.h, p.pivot_x, p.pivot_y,
+                        p.transparent ? "transparent" : "opaque", p.gauge->name, p.element->type, p.frame, p.frames,
+                        p.element->position.x, p.element->position.y);
     }
     if (list) std::printf("%zu pictures for %zu gauges\n", pictures.size(), gauges.size());
 
