@@ -81,7 +81,32 @@ void paint_at(cairo_t* cr, cairo_surface_t* s, double x, double y) {
     cairo_paint(cr);
 }
 
-void draw_text(cairo_t* cr, const panel::StringElement& s, const std::string& text) {
+// Readouts are Windows-1252 (a degree sign is byte 0xB0); Cairo takes UTF-8.
+std::string utf8_of_1252(const std::string& text) {
+    static constexpr uint16_t k80[32] = {0x20AC, '?',    0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, '?',    0x017D, '?',
+                                         '?',    0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, '?',    0x017E, 0x0178};
+    std::string out;
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        const unsigned cp = b < 0x80 ? b : b < 0xA0 ? k80[b - 0x80] : b;
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+void draw_text(cairo_t* cr, const panel::StringElement& s, const std::string& raw) {
+    const std::string text = utf8_of_1252(raw);
     const ElementHeader& e = s.header;
     const double w = s.box.x, h = s.box.y;
     // With the transparency flag the black background lets the dial show through.
@@ -135,7 +160,9 @@ void draw_element(Host& host, cairo_t* cr, const ElementHeader* e, const Element
             Surface s = picture(host, e->resource_id, transparent);
             if (!s || std::isnan(r.value)) return;
             // A table needle is drawn pointing right; one without a table at its zero, turned by its value.
-            const double turn = r.angle ? *r.angle - 90.0 : r.value;
+            const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
+            const bool table = n->table != nullptr && n->table_count > 0;
+            const double turn = table && r.angle ? *r.angle - 90.0 : r.value;
             cairo_save(cr);
             cairo_translate(cr, x + 0.5, y + 0.5);
             cairo_rotate(cr, turn * kDegrees);

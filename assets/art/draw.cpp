@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr const char* kSans = "Liberation Sans";
+constexpr uint32_t kNorthIndex = 0xE8601C;  // the north index of a card, found by the reading tests
 
 void colour(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
@@ -519,25 +520,46 @@ void pointer_up(cairo_t* cr, const Picture& p, const Style& s) {
     cairo_fill(cr);
 }
 
+// A compass or course card: a ring open in the middle, so the flags and the aircraft beneath and the
+// needle above show through. A hand without a table is drawn at its zero (north up); one turned by a
+// table is drawn pointing right, so its north lies at 3 o'clock.
 void card(cairo_t* cr, const Picture& p, const Style& s) {
     const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(cx, cy) - 0.5;
-    colour(cr, s.face);
+    const bool table =
+        p.element->type == panel::kNeedle && reinterpret_cast<const panel::NeedleElement*>(p.element)->table != nullptr;
+    if (table) {
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, kPi / 2);
+        cairo_translate(cr, -cx, -cy);
+    }
+    const double band = std::clamp(r * 0.36, 10.0, 28.0);
+    colour(cr, s.face == 0 ? 0x141414 : s.face);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_arc_negative(cr, cx, cy, r - band, 2 * kPi, 0);
+    cairo_fill(cr);
+    // The north index, in a colour no other mark uses.
+    colour(cr, kNorthIndex);
+    cairo_move_to(cr, cx, cy - r + 1);
+    cairo_line_to(cr, cx - 4, cy - r + 7);
+    cairo_line_to(cr, cx + 4, cy - r + 7);
+    cairo_close_path(cr);
     cairo_fill(cr);
     static const char* kPoints[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
     for (int d = 0; d < 360; d += 5) {
         const double a = d * kPi / 180, sx = std::sin(a), sy = -std::cos(a);
         const double len = d % 30 == 0 ? 8 : d % 10 == 0 ? 6 : 3;
         colour(cr, s.marks);
-        cairo_set_line_width(cr, d % 30 == 0 ? 1.6 : 1.0);
-        cairo_move_to(cr, cx + sx * r, cy + sy * r);
-        cairo_line_to(cr, cx + sx * (r - len), cy + sy * (r - len));
-        cairo_stroke(cr);
+        if (d != 0) {  // the north index stands there
+            cairo_set_line_width(cr, d % 30 == 0 ? 1.6 : 1.0);
+            cairo_move_to(cr, cx + sx * r, cy + sy * r);
+            cairo_line_to(cr, cx + sx * (r - len), cy + sy * (r - len));
+            cairo_stroke(cr);
+        }
         if (d % 30 == 0 && r > 30) {
             cairo_save(cr);
-            cairo_translate(cr, cx + sx * (r - 16), cy + sy * (r - 16));
+            cairo_translate(cr, cx + sx * (r - band * 0.55), cy + sy * (r - band * 0.55));
             cairo_rotate(cr, a);
-            centred_text(cr, kPoints[d / 30], 0, 0, d % 90 == 0 ? 11 : 9);
+            centred_text(cr, kPoints[d / 30], 0, 0, std::min(d % 90 == 0 ? 11.0 : 9.0, band * 0.6));
             cairo_restore(cr);
         }
     }
@@ -570,11 +592,13 @@ void horizon(cairo_t* cr, const Picture& p) {
     cairo_restore(cr);
 }
 
-// A lamp: lit where its picture is the backlit copy, a dark lens where it is the unlit one. A lamp the
+// A lamp: lit in its art table colour unless the table calls the image dark or unlit. A lamp the
 // size of a button cap is the cap's indicator: a lens across its top, the rest left to the cap beneath.
 void lamp(cairo_t* cr, const Picture& p) {
-    const bool lit = (p.element != nullptr && (p.element->image_flags & 0x4) != 0) || (p.frames == 2 && p.frame == 1);
-    const uint32_t lens = lit ? 0xF0A020 : 0x34302A;
+    const Art* art = art_of(p.id);
+    const std::string shows = art != nullptr ? art->shows : "";
+    const bool lit = shows.find("dark") == std::string::npos && shows.find("unlit") == std::string::npos;
+    const uint32_t lens = !lit ? 0x34302A : art != nullptr && art->colour != 0 ? art->colour : 0xF0A020;
     if (p.frames == 2 && std::abs(p.w - p.h) <= 2) {
         cairo_arc(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) / 2.0 - 2, 0, 2 * kPi);  // a round lens
     } else if (p.transparent && p.w >= 12 && p.h > 2 * p.w) {
@@ -654,10 +678,15 @@ void strip(cairo_t* cr, const Picture& p, const Style& s) {
         colour(cr, s.marks);
         const bool vertical = p.strip_y;
         const double cell = (vertical ? p.h : p.w) / 11.0;
+        // Cell k is the window at k tenths of the range: a drum whose range runs from 10 down to 0 holds
+        // its digits downwards from the top.
+        const auto* m = reinterpret_cast<const panel::MovingElement*>(p.element);
+        const double start = vertical ? m->y_start : m->x_start, end = vertical ? m->y_end : m->x_end;
         for (int k = 0; k <= 10; ++k) {
             const double c = cell * k + cell / 2;
-            centred_text(cr, std::to_string(k % 10), vertical ? p.w / 2.0 : c, vertical ? c : p.h / 2.0,
-                         std::min(cell, double(vertical ? p.w : p.h)) * 0.8);
+            const int value = static_cast<int>(std::lround(start + (end - start) * k / 10.0));
+            centred_text(cr, std::to_string(((value % 10) + 10) % 10), vertical ? p.w / 2.0 : c,
+                         vertical ? c : p.h / 2.0, std::min(cell, double(vertical ? p.w : p.h)) * 0.8);
         }
         return;
     }

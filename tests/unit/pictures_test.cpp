@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -268,3 +269,41 @@ TEST(RenderCommand, ScenariosWriteGaugesWindowsAndOnePictureAFrameIntoTheRenderF
 }
 
 }  // namespace
+
+// Cards and the ADF needle read right: the card's north index (the only orange-red on the card) lies at
+// the angle the heading or course puts it, and the ADF needle's tip points at the relative bearing.
+TEST_F(Render, CardsAndTheAdfNeedleReadTheValueUnderTheLubberLine) {
+    const auto north_index = [](uint32_t c) {
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r > 190 && g > 70 && g < 130 && b < 70;
+    };
+    const struct {
+        const char* gauge;
+        int token;
+        int cx, cy, reach;  // the card's centre and how far out its index sits
+    } cards[] = {{"DG", 84, 94, 95, 69}, {"VOR1", 45, 90, 89, 69}};
+    for (const auto& c : cards) {
+        host::Placement& p = host.place(0, host.module()->find(c.gauge));
+        for (int value : {0, 90, 180, 270}) {
+            host.aircraft().tokens.set(c.token, value);
+            const Image shown = render(p, "card.png");
+            // Heading 90 turns the card so E is under the lubber line: north goes to 9 o'clock.
+            const double a = (-value) * std::numbers::pi / 180;
+            const int x = c.cx + static_cast<int>(std::lround(std::sin(a) * c.reach));
+            const int y = c.cy - static_cast<int>(std::lround(std::cos(a) * c.reach));
+            bool found = false;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -4; dx <= 4; ++dx) found |= north_index(shown.at(x + dx, y + dy));
+            EXPECT_TRUE(found) << c.gauge << " at " << value;
+        }
+    }
+    host::Placement& adf = host.place(0, host.module()->find("ADF_IND"));
+    for (int bearing : {0, 90, 180, 270}) {
+        host.aircraft().tokens.set(39, bearing);
+        const Image shown = render(adf, "adf.png");
+        const double a = bearing * std::numbers::pi / 180;
+        EXPECT_TRUE(shown.bright_near(101 + static_cast<int>(std::lround(std::sin(a) * 48)),
+                                      99 - static_cast<int>(std::lround(std::cos(a) * 48)), 2))
+            << "ADF needle at " << bearing;
+    }
+}
