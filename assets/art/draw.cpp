@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "assets/art/families.h"
@@ -613,6 +614,57 @@ void lamp(cairo_t* cr, const Picture& p) {
     cairo_stroke(cr);
 }
 
+// An instrument cover: a cap over the dial only, so the knobs round it stay in view.
+void cover(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
+    double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(p.w, p.h) * 0.42;
+    if (const Gauge* g = gauge_of(p, gauges)) {
+        const std::vector<Disc> discs = discs_of(*g);
+        if (!discs.empty()) std::tie(cx, cy, r) = std::tuple(discs[0].x, discs[0].y, discs[0].reach + 4);
+        // Clear of every knob box: a knob's corner nearest the centre bounds the cap.
+        for (std::size_t i = 0; i < g->areas.size(); ++i) {
+            const Box& b = g->areas[i];
+            if (g->cursors[i] != kKnobCursor) continue;
+            const double nx = std::clamp(cx, double(b.x), double(b.x + b.w));
+            const double ny = std::clamp(cy, double(b.y), double(b.y + b.h));
+            const double d = std::hypot(nx - cx, ny - cy);
+            if (d > 20) r = std::min(r, d - 1);
+        }
+    }
+    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(shade, 0, 0.36, 0.37, 0.39);
+    cairo_pattern_add_color_stop_rgb(shade, 1, 0.16, 0.17, 0.18);
+    cairo_set_source(cr, shade);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    colour(cr, 0x0E0E0E);
+    cairo_set_line_width(cr, 2);
+    cairo_arc(cr, cx, cy, r - 1, 0, 2 * kPi);
+    cairo_stroke(cr);
+    colour(cr, 0xC8C8C8);
+    centred_text(cr, "COVER", cx, cy, std::clamp(r / 4.5, 7.0, 14.0));
+}
+
+// A fixed bezel over an instrument: a shaded rim round a see-through opening (pure black).
+void bezel(cairo_t* cr, const Picture& p) {
+    const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(cx, cy);
+    const double rim = std::clamp(r * 0.1, 3.0, 9.0);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, p.w, p.h);
+    cairo_pattern_add_color_stop_rgb(shade, 0, 0.42, 0.43, 0.45);
+    cairo_pattern_add_color_stop_rgb(shade, 1, 0.13, 0.14, 0.15);
+    cairo_set_source(cr, shade);
+    cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * kPi);
+    cairo_arc_negative(cr, cx, cy, r - rim, 2 * kPi, 0);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    for (const auto& [sx, sy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {  // mounting screws
+        const double x = cx + sx * (r - rim / 2) * 0.7071, y = cy + sy * (r - rim / 2) * 0.7071;
+        colour(cr, 0x2A2A2A);
+        cairo_arc(cr, x, y, rim * 0.3, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+}
+
 // One digit of a wheel in its window: image i shows the digit i.
 void digit(cairo_t* cr, const Picture& p) {
     const bool lit = p.element != nullptr && (p.element->image_flags & 0x4) != 0;
@@ -812,7 +864,6 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             face(cr, inner, gauges, p.w >= 40 && p.element->position.x == 0 && p.element->position.y == 0);
             break;
         }
-        case Role::kCover:
         case Role::kToggle:
         case Role::kPushPull:
         case Role::kValve:
@@ -825,8 +876,11 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             centred_text(cr, "COVER", p.w / 2.0, p.h / 2.0, std::clamp(p.w / 8.0, 7.0, 16.0));
             break;
         }
+        case Role::kCover:
+            cover(cr, p, gauges);
+            break;
         case Role::kBezel:
-            face(cr, p, gauges, p.w >= 40);
+            bezel(cr, p);
             break;
         case Role::kSpot:
             break;

@@ -307,3 +307,31 @@ TEST_F(Render, CardsAndTheAdfNeedleReadTheValueUnderTheLubberLine) {
             << "ADF needle at " << bearing;
     }
 }
+
+// A cover caps the dial only: the knobs it sits beside stay visible (its pixels there are the see-through
+// pure black). A fixed bezel's opening is see-through too, so the instrument beneath shows.
+TEST(ModulePictures, CoversLeaveTheKnobsAndBezelsTheirOpeningSeeThrough) {
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    const struct {
+        uint32_t id;
+        int x, y;
+        bool see_through;
+    } cases[] = {
+        {0x5430, 17, 170, true},   {0x5430, 162, 171, true},  // heading indicator cover, both knobs
+        {0x1980, 22, 153, true},   {0x4170, 22, 172, true},   // course and ADF indicator covers, their knobs
+        {0x5430, 100, 100, false},                            // the cap itself
+        {0x4250, 65, 65, true},    {0x4230, 65, 65, true},    // bezels: the opening
+        {0x4250, 3, 65, false},                               // and the rim
+    };
+    for (const auto& c : cases) {
+        const unsigned char* data = nullptr;
+        std::size_t size = 0;
+        ASSERT_TRUE(h.module()->bitmap(c.id, data, size)) << std::hex << c.id;
+        const auto dib = host::parse_dib(data, size, error);
+        ASSERT_TRUE(dib) << error;
+        const uint32_t rgb = dib->rgb(c.x, c.y);
+        EXPECT_EQ(rgb == 0, c.see_through) << std::hex << c.id << " at " << std::dec << c.x << "," << c.y;
+    }
+}
