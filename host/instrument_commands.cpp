@@ -1,6 +1,13 @@
 // ini remove                     the host folder's Gauges\SL240.ini is deleted, as on a fresh install
 // ini set SECTION KEY "TEXT"     a value written through the platform's profile call, as a user's edit
+// ini write "BYTES"              the whole file replaced by exactly these bytes, as a hand edit would leave it
 // expect ini SECTION KEY "TEXT"  the value as stored in the file: the text after '=' on the key's line
+//                                (under Wine, which drops a written value's leading blanks, both sides
+//                                are compared without them)
+// expect profile SECTION KEY "TEXT"|default [wine "TEXT"|default]
+//                                the value read back through the platform's profile call (`default`: the
+//                                key is not found); under Wine, the answer Wine is known to give instead
+//                                prints as skipped
 // expect angle GAUGE INDEX DEG   the needle points within half a degree of DEG (modulo 360)
 // expect position GAUGE INDEX X Y  a moving image or slider stands at X across and Y down its range
 #include "host/instrument_commands.h"
@@ -62,6 +69,47 @@ Lookup stored_value(const std::string& section, const std::string& key, std::str
     }
     return Lookup::kNoKey;
 }
+
+// Wine's profile calls differ from Windows' in a few documented ways; the host only relaxes those.
+bool under_wine() {
+#if defined(_WIN32)
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
+std::string without_leading_blanks(const std::string& s) {
+    std::size_t b = 0;
+    while (b < s.size() && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    return s.substr(b);
+}
+
+// What the profile call gives back when the key is not found: a text no value in a test file holds.
+constexpr const char* kNotFound =
+    "\x01"
+    "default";
+
+std::string read_value(const std::string& section, const std::string& key) {
+    char buf[256] = {};
+#if defined(_WIN32)
+    GetPrivateProfileStringA(section.c_str(), key.c_str(), kNotFound, buf, sizeof buf, ini_file_path().c_str());
+#else
+    const std::string path = platform::sim::to_windows_path(ini_file_path());
+    platform::read_profile_string(section.c_str(), key.c_str(), kNotFound, buf, sizeof buf, path.c_str());
+#endif
+    return buf;
+}
+
+// A quoted text, or the word `default` for a key that is not found.
+std::string profile_answer(Command& c, std::size_t i) {
+    if (c.raw(i).quoted) return c.arg(i);
+    if (c.arg(i) == "default") return kNotFound;
+    c.fail("expected a quoted text or default, not " + quote(c.arg(i)));
+}
+
+std::string shown_answer(const std::string& answer) { return answer == kNotFound ? "default" : quote(answer); }
 
 bool write_value(const std::string& section, const std::string& key, const std::string& text) {
 #if defined(_WIN32)
@@ -128,8 +176,15 @@ void add_instrument_commands(Runner& r) {
                                   if (!write_value(c.arg(1), c.arg(2), c.arg(3)))
                                       c.fail("cannot write " + ini_file_path());
                                   c.result(c.arg(1) + " " + c.arg(2) + " = " + quote(c.arg(3)));
+                              } else if (c.arg(0) == "write" && c.size() == 2) {
+                                  if (!c.raw(1).quoted) c.fail("the file's text must be quoted");
+                                  std::ofstream out(ini_file_path(), std::ios::binary | std::ios::trunc);
+                                  out << c.arg(1);
+                                  out.close();
+                                  if (!out) c.fail("cannot write " + ini_file_path());
+                                  c.result("ini file written, " + std::to_string(c.arg(1).size()) + " bytes");
                               } else {
-                                  c.fail("ini remove | ini set SECTION KEY \"TEXT\"");
+                                  c.fail("ini remove | ini set SECTION KEY \"TEXT\" | ini write \"TEXT\"");
                               }
                           }});
     r.add_expect("ini", {3, 3, [](Command& c) {
@@ -139,8 +194,20 @@ void add_instrument_commands(Runner& r) {
                              const std::string seen = found == Lookup::kFound   ? quote(value)
                                                       : found == Lookup::kNoKey ? "no such key"
                                                                                 : "no ini file";
-                             c.check(found == Lookup::kFound && value == c.arg(2), quote(c.arg(2)), seen);
+                             const bool same = under_wine()
+                                                   ? without_leading_blanks(value) == without_leading_blanks(c.arg(2))
+                                                   : value == c.arg(2);
+                             c.check(found == Lookup::kFound && same, quote(c.arg(2)), seen);
                          }});
+    r.add_expect("profile", {3, 5, [](Command& c) {
+                                 const std::string want = profile_answer(c, 2);
+                                 if (c.size() == 4 || (c.size() == 5 && c.arg(3) != "wine"))
+                                     c.fail("expect profile SECTION KEY \"TEXT\"|default [wine \"TEXT\"|default]");
+                                 const std::string seen = read_value(c.arg(0), c.arg(1));
+                                 if (c.size() == 5 && under_wine() && seen != want && seen == profile_answer(c, 4))
+                                     return c.skip();
+                                 c.check(seen == want, shown_answer(want), shown_answer(seen));
+                             }});
     r.add_expect("angle", {3, 3, [](Command& c) {
                                const ElementReadout& e = element_of_kind(c, "a needle", {panel::kNeedle});
                                const double want = c.number(2);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -113,9 +112,13 @@ std::optional<double> parse_number(const std::string& text) {
         return static_cast<double>(u);
     }
     if (!decimal_form(text)) return std::nullopt;
-    errno = 0;
+    // strtod reports ERANGE for subnormal results too, which read as well as any other: only an
+    // overflow, or a non-zero text that comes out as zero, is refused.
     const double v = std::strtod(text.c_str(), nullptr);
-    if (errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;
+    const std::size_t exponent = text.find_first_of("eE");
+    const bool zero_text = text.substr(0, exponent).find_first_of("123456789") == std::string::npos;
+    if (v == 0 && !zero_text) return std::nullopt;
     return v;
 }
 
@@ -396,16 +399,24 @@ int Runner::run(const std::vector<std::string>& files) {
             std::error_code ec;
             folders.push_back(std::filesystem::absolute(f, ec).parent_path().string());
         }
+        std::string found_how;
 #if !defined(_WIN32)
-        if (options_.host_dir.empty())
-            options_.host_dir = std::filesystem::path(host_folder_of(options_.module_path)).lexically_normal().string();
+        if (options_.host_dir.empty()) {
+            const std::string found = host_folder_of(options_.module_path);
+            options_.host_dir = std::filesystem::path(found).lexically_normal().string();
+            // Say so before anything runs: the meters write their hours into this folder's settings file.
+            found_how =
+                found.ends_with("/hostdir")
+                    ? " (the build's own folder: this run writes its Gauges/SL240.ini; --host-dir names another)"
+                    : " (found from the module's place: this run writes its Gauges/SL240.ini)";
+        }
 #endif
         for (std::size_t i = 0; i < files.size(); ++i) {
             script_folder_ = folders[i];
 #if !defined(_WIN32)
             platform::sim::set_host_folder(options_.host_dir);
 #endif
-            if (i == 0) out_ << "host folder: " << used_host_folder() << "\n";
+            if (i == 0) out_ << "host folder: " << used_host_folder() << found_how << "\n";
             begin_sound_run();
             std::string error;
             if (!mixdown_ok(error)) throw ScriptError(error);

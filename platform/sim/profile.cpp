@@ -1,8 +1,10 @@
 // Ini profile strings with the Windows rules: section and key names match ignoring case and surrounding
 // blanks, values lose surrounding blanks and one pair of matching quotes, a missing file, section or key
-// gives the default, results are cut to the buffer, and a write creates what is missing. A written value
-// loses its leading blanks, as the real call stores it. The file is outside input: any bytes at all read
-// without harm (a value ends at a NUL byte), and a write leaves every other line as it was.
+// gives the default, results are cut to the buffer, and a write creates what is missing. A value is
+// written exactly as given (blanks too); reading strips them. Only the first copy of a section counts,
+// a line without '=' names no key, and a UTF-8 byte-order mark is no blank: a section header behind it
+// is not one. The file is outside input: any bytes at all read without harm (a value ends at a NUL byte),
+// and a write leaves every other line as it was.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -124,6 +126,7 @@ uint32_t read_profile_string(const char* section, const char* key, const char* f
         for (const std::string& line : lines) {
             std::string name, k, v;
             if (section_name(line, name)) {
+                if (in_section) break;  // a second copy of the section is never read
                 in_section = same(name, section);
             } else if (in_section && trim(line).rfind(';', 0) != 0 && key_line(line, k, v) && same(k, key)) {
                 if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -142,9 +145,7 @@ bool write_profile_string(const char* section, const char* key, const char* valu
     bool exists = false;
     std::vector<std::string> lines = read_lines(file, exists);
     if (exists && read_only(file)) return false;
-    const char* stored = value;
-    while (stored != nullptr && std::isspace(static_cast<unsigned char>(*stored))) ++stored;
-    const std::string entry = std::string(key) + "=" + (stored != nullptr ? stored : "");
+    const std::string entry = std::string(key) + "=" + (value != nullptr ? value : "");
 
     bool have_section = false, found_key = false;
     std::size_t insert_at = lines.size();
@@ -160,7 +161,7 @@ bool write_profile_string(const char* section, const char* key, const char* valu
             if (key_line(lines[i], k, v) && same(k, key)) {
                 found_key = true;
                 if (value != nullptr) {
-                    lines[i] = k + "=" + stored;  // the key keeps the spelling it has in the file
+                    lines[i] = k + "=" + value;  // the key keeps the spelling it has in the file
                 } else {
                     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
                 }

@@ -18,7 +18,7 @@ TEST(HostFolderCli, FoundBesideTheBuildsModuleOrAboveAnInstalledGaugesFolder) {
     fs::create_directories(dir / "Sim" / "Gauges");
     fs::copy_file(PANEL_MODULE_PATH, dir / "Sim" / "Gauges" / "sl240pnl.so");
     const fs::path scn = dir / "meter.scn";
-    std::ofstream(scn) << "place 0 HOBBS\nkill all\nexpect ini Hobbsmeter thobbs1 \"0\"\nini remove\n";
+    std::ofstream(scn) << "place 0 HOBBS\nkill all\nexpect ini Hobbsmeter thobbs1 \"  0\"\nini remove\n";
 
     // The build's host folder is shared with the scenario tests: this run leaves its settings file alone.
     const fs::path quiet = dir / "quiet.scn";
@@ -26,13 +26,22 @@ TEST(HostFolderCli, FoundBesideTheBuildsModuleOrAboveAnInstalledGaugesFolder) {
     const std::string build_hostdir = (fs::path(PANEL_MODULE_PATH).parent_path() / "hostdir").string();
     const test::Outcome beside = test::run_panelhost("run " + quiet.string() + " --module " + PANEL_MODULE_PATH);
     EXPECT_EQ(beside.code, 0) << beside.output;
-    EXPECT_EQ(beside.output.rfind("host folder: " + build_hostdir + "\n", 0), 0u) << beside.output;
+    EXPECT_EQ(beside.output.rfind("host folder: " + build_hostdir +
+                                      " (the build's own folder: this run writes its Gauges/SL240.ini; --host-dir "
+                                      "names another)\n",
+                                  0),
+              0u)
+        << beside.output;
 
     const fs::path installed = dir / "Sim" / "Gauges" / "sl240pnl.so";
     const test::Outcome in_sim = test::run_panelhost("run " + scn.string() + " --module " + installed.string());
     EXPECT_EQ(in_sim.code, 0) << in_sim.output;
-    EXPECT_EQ(in_sim.output.rfind("host folder: " + (dir / "Sim").string() + "\n", 0), 0u) << in_sim.output;
-    EXPECT_NE(in_sim.output.find("expect ini Hobbsmeter thobbs1 \"0\" => ok"), std::string::npos) << in_sim.output;
+    EXPECT_EQ(in_sim.output.rfind("host folder: " + (dir / "Sim").string() +
+                                      " (found from the module's place: this run writes its Gauges/SL240.ini)\n",
+                                  0),
+              0u)
+        << in_sim.output;
+    EXPECT_NE(in_sim.output.find("expect ini Hobbsmeter thobbs1 \"  0\" => ok"), std::string::npos) << in_sim.output;
     fs::remove_all(dir);
 }
 

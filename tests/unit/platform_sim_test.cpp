@@ -99,9 +99,43 @@ TEST_F(Profile, WritesCreateAndReplace) {
     EXPECT_TRUE(platform::write_profile_string("Hobbsmeter", "hobbsdec", "   0", path_.c_str()));
     EXPECT_TRUE(platform::write_profile_string("Enginemeter", "eng1", "8", path_.c_str()));
     EXPECT_TRUE(platform::write_profile_string("HOBBSMETER", "hobbs1", "4", path_.c_str()));
-    // The value is stored without its leading blanks, as the real call stores it.
-    EXPECT_EQ(contents(), "[Hobbsmeter]\r\nhobbs1=4\r\nhobbsdec=0\r\n[Enginemeter]\r\neng1=8\r\n");
+    EXPECT_TRUE(platform::write_profile_string("Enginemeter", "eng2", " 5 ", path_.c_str()));
+    // The value is stored exactly as given, blanks and all; reading strips them.
+    EXPECT_EQ(contents(), "[Hobbsmeter]\r\nhobbs1=4\r\nhobbsdec=   0\r\n[Enginemeter]\r\neng1=8\r\neng2= 5 \r\n");
     EXPECT_EQ(read("Hobbsmeter", "hobbsdec"), "0");
+    EXPECT_EQ(read("Enginemeter", "eng2"), "5");
+}
+
+// What a hand-edited file can hold: only the first copy of a section is read, a line without '=' names
+// no key, and a byte-order mark on the first line hides the section header behind it.
+TEST_F(Profile, ReadsHandEditedFilesAsWindowsDoes) {
+    const struct {
+        const char* file;
+        const char* section;
+        const char* key;
+        const char* want;
+    } cases[] = {
+        {"[Custom Keys]\r\nuse custom keys=1\r\n[Other]\r\n[custom keys]\r\nmaster=65\r\n", "Custom Keys", "master",
+         "dflt"},
+        {"[Custom Keys]\r\nmaster=66\r\n[Custom Keys]\r\nmaster=65\r\n", "Custom Keys", "master", "66"},
+        {"[Hobbsmeter]\r\nthobbs1\r\nthobbs1=5\r\n", "Hobbsmeter", "thobbs1", "5"},
+        {"[Hobbsmeter]\r\n  thobbs1  \r\nthobbs1 = 6\r\n", "Hobbsmeter", "thobbs1", "6"},
+        {"\xEF\xBB\xBF[Hobbsmeter]\r\nthobbs1=7\r\n[Enginemeter]\r\nhobbs1=4\r\n", "Hobbsmeter", "thobbs1", "dflt"},
+        {"\xEF\xBB\xBF[Hobbsmeter]\r\nthobbs1=7\r\n[Enginemeter]\r\nhobbs1=4\r\n", "Enginemeter", "hobbs1", "4"},
+        {"\xEF\xBB\xBF\r\n[Hobbsmeter]\r\nthobbs1=7\r\n", "Hobbsmeter", "thobbs1", "7"},
+    };
+    for (const auto& c : cases) {
+        write(c.file);
+        EXPECT_EQ(read(c.section, c.key, 256, "dflt"), c.want) << c.file;
+    }
+}
+
+// A write into a file with two copies of a section goes to the first, which is the one read back.
+TEST_F(Profile, WritesGoToTheFirstCopyOfASection) {
+    write("[Custom Keys]\r\nmaster=66\r\n[Custom Keys]\r\nmaster=65\r\nflaps=70\r\n");
+    EXPECT_TRUE(platform::write_profile_string("Custom Keys", "flaps", "71", path_.c_str()));
+    EXPECT_EQ(contents(), "[Custom Keys]\r\nmaster=66\r\nflaps=71\r\n[Custom Keys]\r\nmaster=65\r\nflaps=70\r\n");
+    EXPECT_EQ(read("Custom Keys", "flaps"), "71");
 }
 
 TEST(PlatformSim, KeysWindowsAndBoxes) {

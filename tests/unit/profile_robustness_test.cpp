@@ -136,7 +136,7 @@ TEST_F(DamagedIni, TheMetersReadADamagedFileAndKeepTheRest) {
     }
     const std::string after = contents();
     EXPECT_NE(after.find("[Custom Keys]\r\nuse custom keys=1\r\n"), std::string::npos) << after;
-    EXPECT_NE(after.find("THOBBS1=0\r\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("THOBBS1=  0\r\n"), std::string::npos) << after;
     EXPECT_NE(after.find("thobbs100=2147483647\r\n"), std::string::npos) << after;
     EXPECT_NE(after.find("thobbsdec=1234\r\n"), std::string::npos) << after;
 }
