@@ -203,9 +203,9 @@ void add_instrument_commands(Runner& r) {
                                  const std::string want = profile_answer(c, 2);
                                  if (c.size() == 4 || (c.size() == 5 && c.arg(3) != "wine"))
                                      c.fail("expect profile SECTION KEY \"TEXT\"|default [wine \"TEXT\"|default]");
+                                 const std::string wine = c.size() == 5 ? profile_answer(c, 4) : want;
                                  const std::string seen = read_value(c.arg(0), c.arg(1));
-                                 if (c.size() == 5 && under_wine() && seen != want && seen == profile_answer(c, 4))
-                                     return c.skip();
+                                 if (under_wine() && seen != want && seen == wine) return c.skip();
                                  c.check(seen == want, shown_answer(want), shown_answer(seen));
                              }});
     r.add_expect("angle", {3, 3, [](Command& c) {

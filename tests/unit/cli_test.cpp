@@ -99,6 +99,10 @@ TEST(Scenario, ScriptErrorsStopTheRunWithFileAndLine) {
         {"expect colour CLICK_ATC 0\n", "bad.scn:1: unknown expectation \"colour\""},
         {"place 0 CLICK_ATC\nexpect shown CLICK_ATC 1\n", "bad.scn:2: gauge \"CLICK_ATC\" has no element 1"},
         {"place 0 CLICK_ATC\narea CLICK_ATC 1 left\n", "bad.scn:2: mouse record 1 of \"CLICK_ATC\" takes no events"},
+        {"expect profile Hobbsmeter thobbs1 5\n", "bad.scn:1: expected a quoted text or default, not \"5\""},
+        {"expect profile Hobbsmeter thobbs1 \"5\" wine 5\n", "bad.scn:1: expected a quoted text or default"},
+        {"expect profile Hobbsmeter thobbs1 \"5\" linux \"5\"\n", "bad.scn:1: expect profile SECTION KEY"},
+        {"ini write unquoted\n", "bad.scn:1: the file's text must be quoted"},
     };
     for (const auto& [text, message] : cases) {
         const ScriptRun r = run_script("bad.scn", text);
