@@ -184,7 +184,7 @@ void add_instrument_commands(Runner& r) {
                                   if (!out) c.fail("cannot write " + ini_file_path());
                                   c.result("ini file written, " + std::to_string(c.arg(1).size()) + " bytes");
                               } else {
-                                  c.fail("ini remove | ini set SECTION KEY \"TEXT\" | ini write \"TEXT\"");
+                                  c.fail("ini remove | ini set SECTION KEY \"TEXT\" | ini write \"BYTES\"");
                               }
                           }});
     r.add_expect("ini", {3, 3, [](Command& c) {
