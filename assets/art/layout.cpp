@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/art_rules.h"
+#include "host/render/art_rules.h"
 
 namespace art {
 namespace {
