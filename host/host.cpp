@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "host/call.h"
-#include "host/needle.h"
-#include "host/sound_commands.h"
+#include "host/render/needle.h"
+#include "host/scenario/sound_commands.h"
 
 namespace host {
 

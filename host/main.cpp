@@ -20,10 +20,10 @@
 #include "host/call.h"
 #include "host/format.h"
 #include "host/host.h"
-#include "host/pictures.h"
-#include "host/scenario.h"
+#include "host/render/pictures.h"
+#include "host/scenario/scenario.h"
+#include "host/scenario/sound_commands.h"
 #include "host/soak.h"
-#include "host/sound_commands.h"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -4,7 +4,7 @@
 
 #include "host/call.h"
 #include "host/host.h"
-#include "host/sound_commands.h"
+#include "host/scenario/sound_commands.h"
 
 #if defined(_WIN32)
 #include <windows.h>

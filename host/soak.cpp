@@ -21,7 +21,7 @@
 
 #include "host/format.h"
 #include "host/host.h"
-#include "host/sound_commands.h"
+#include "host/scenario/sound_commands.h"
 #include "platform/sim/control.h"
 
 namespace host {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assets/art/table.h"
-#include "host/art_rules.h"
+#include "host/render/art_rules.h"
 
 namespace art {
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::string path = "/tmp/fuzz_scenario_" + std::to_string(::getpid()) + ".scn";

@@ -8,7 +8,7 @@
 
 #include "assets/art/table.h"
 #include "host/host.h"
-#include "host/pictures.h"
+#include "host/render/pictures.h"
 
 namespace {
 

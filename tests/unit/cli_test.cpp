@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 #include "host/tokens.h"
 #include "panelhost_process.h"
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 #include "platform/sim/control.h"
 
 namespace {

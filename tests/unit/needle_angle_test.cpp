@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "gauges/flight/tables.h"
-#include "host/needle.h"
+#include "host/render/needle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The modules' pictures: every bitmap the gauges name is present at a size that fits the records; the
 // check itself on small hand-made records; and renders of fixed states checked pixel by pixel.
-#include "host/pictures.h"
+#include "host/render/pictures.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "host/dib.h"
 #include "host/host.h"
-#include "host/render.h"
+#include "host/render/dib.h"
+#include "host/render/render.h"
 #include "panelhost_process.h"
 
 namespace {

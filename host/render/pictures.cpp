@@ -1,4 +1,4 @@
-#include "host/pictures.h"
+#include "host/render/pictures.h"
 
 #include <cmath>
 #include <map>
@@ -6,8 +6,8 @@
 #include <set>
 
 #include "framework/legacy_records.h"
-#include "host/art_rules.h"
-#include "host/dib.h"
+#include "host/render/art_rules.h"
+#include "host/render/dib.h"
 
 namespace host {
 namespace {

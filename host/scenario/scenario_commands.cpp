@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/format.h"
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/render.h"
+#include "host/render/render.h"
 
 #if defined(_WIN32)
 
@@ -27,8 +27,8 @@ bool render_window(Host&, uint32_t, const std::string&, std::string& error) {
 #include <numbers>
 #include <optional>
 
-#include "host/art_rules.h"
-#include "host/dib.h"
+#include "host/render/art_rules.h"
+#include "host/render/dib.h"
 
 namespace host {
 namespace {

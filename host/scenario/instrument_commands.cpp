@@ -10,7 +10,7 @@
 //                                prints as skipped
 // expect angle GAUGE INDEX DEG   the needle points within half a degree of DEG (modulo 360)
 // expect position GAUGE INDEX X Y  a moving image or slider stands at X across and Y down its range
-#include "host/instrument_commands.h"
+#include "host/scenario/instrument_commands.h"
 
 #include <cctype>
 #include <cmath>
@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "host/format.h"
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 #if defined(_WIN32)
 #include <windows.h>
 #else

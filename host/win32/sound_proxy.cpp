@@ -1,4 +1,4 @@
-#include "host/win32_sound_proxy.h"
+#include "host/win32/sound_proxy.h"
 
 #if defined(_WIN32)
 

@@ -1,4 +1,4 @@
-#include "host/win32_recorder.h"
+#include "host/win32/recorder.h"
 
 #if defined(_WIN32)
 
@@ -10,7 +10,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "host/win32_sound_proxy.h"
+#include "host/win32/sound_proxy.h"
 
 namespace host::win32 {
 namespace {

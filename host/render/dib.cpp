@@ -1,4 +1,4 @@
-#include "host/dib.h"
+#include "host/render/dib.h"
 
 #include <cstring>
 

@@ -13,7 +13,7 @@
 // played), --no-sound-device, --remove-sound NAME (a sound-folder file or a named resource, as if it had
 // never been shipped). Scenario lines `sound device none|present` and `sound remove NAME` do the same for
 // one file.
-#include "host/sound_commands.h"
+#include "host/scenario/sound_commands.h"
 
 #include <climits>
 #include <cmath>
@@ -24,13 +24,13 @@
 #include <map>
 
 #include "host/format.h"
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 
-#include "host/win32_recorder.h"
-#include "host/win32_sound_proxy.h"
+#include "host/win32/recorder.h"
+#include "host/win32/sound_proxy.h"
 #else
 #include "platform/sim/control.h"
 #endif

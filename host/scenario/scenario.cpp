@@ -1,4 +1,4 @@
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,9 +12,9 @@
 #include <limits>
 
 #include "host/format.h"
-#include "host/instrument_commands.h"
-#include "host/render.h"
-#include "host/sound_commands.h"
+#include "host/render/render.h"
+#include "host/scenario/instrument_commands.h"
+#include "host/scenario/sound_commands.h"
 #if !defined(_WIN32)
 #include <sys/stat.h>
 

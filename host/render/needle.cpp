@@ -1,4 +1,4 @@
-#include "host/needle.h"
+#include "host/render/needle.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
 // Scenario lines that drive or observe the platform under the module. The simulated platform lets the host
 // set them; on Windows the real platform does not, and these lines print as skipped.
-#include "host/render.h"
-#include "host/scenario.h"
-#include "host/sound_commands.h"
+#include "host/render/render.h"
+#include "host/scenario/scenario.h"
+#include "host/scenario/sound_commands.h"
 #if !defined(_WIN32)
 #include "platform/sim/control.h"
 #endif
