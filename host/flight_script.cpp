@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -134,8 +135,11 @@ void add_flight_commands(Runner& r) {
                         c.host().advance_second();
                         if ((s - from) % step == 0 || s == to) c.runner().render_step();
                     }
+                    char clock[40];
+                    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", int32_token(tokens.get(kClockHour)),
+                                  int32_token(tokens.get(kClockMinute)), int32_token(tokens.get(kClockSecond)));
                     c.result("flew " + std::to_string(from) + " to " + std::to_string(to) + ", " +
-                             std::to_string(script.at(static_cast<double>(to)).size()) + " tokens");
+                             std::to_string(script.at(static_cast<double>(to)).size()) + " tokens, clock " + clock);
                 }});
 }
 

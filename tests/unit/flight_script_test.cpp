@@ -97,7 +97,8 @@ TEST(FlyLine, ReplaysTheTableSecondBySecondThroughTheGauges) {
         "expect token 61 130\n",
         "second,61,354:step\n0,40,0\n30,100,1\n60,160\n");
     EXPECT_EQ(r.code, 0) << r.transcript << r.errors;
-    EXPECT_NE(r.transcript.find("fly flight.csv 0 30 10 => flew 0 to 30, 2 tokens"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("fly flight.csv 0 30 10 => flew 0 to 30, 2 tokens, clock 12:00:40"), std::string::npos)
+        << r.transcript;
 }
 
 TEST(FlyLine, BadArgumentsAndTablesAreScriptErrors) {
