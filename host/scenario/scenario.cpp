@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 
+#include "host/flight_script.h"
 #include "host/format.h"
 #include "host/render/render.h"
 #include "host/scenario/instrument_commands.h"
@@ -227,6 +228,7 @@ Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err)
     add_core_commands(*this);
     add_platform_commands(*this);
     add_instrument_commands(*this);
+    add_flight_commands(*this);
 }
 
 namespace {
@@ -345,6 +347,7 @@ void Runner::execute(const Line& line) {
     const CommandDef& def = definition_of(line, first);
     const std::vector<Arg> args(line.args.begin() + static_cast<std::ptrdiff_t>(first), line.args.end());
     Command cmd(*this, args);
+    current_ = &line;
     try {
         def.run(cmd);
     } catch (const ScriptError& e) {
@@ -369,11 +372,18 @@ void Runner::execute(const Line& line) {
          << printable(result) << "\n";
     // Results and listed lines may carry a script's own texts (a section, a file name): never raw control bytes.
     for (const std::string& l : cmd.lines_) out_ << "    " << printable(l) << "\n";
-    if (!line.args.empty() && line.args[0].text == "frame") render_frame(line);
+    if (!line.args.empty() && line.args[0].text == "frame") {
+        try {
+            render_step();
+        } catch (const ScriptError& e) {
+            throw ScriptError(printable(line.file) + ":" + std::to_string(line.number) + ": " + e.what());
+        }
+    }
 }
 
-void Runner::render_frame(const Line& line) {
-    if (options_.render_dir.empty() || !renderer_available()) return;
+void Runner::render_step() {
+    if (options_.render_dir.empty() || !renderer_available() || current_ == nullptr) return;
+    const Line& line = *current_;
     ++frames_rendered_;
     const std::string stem = base_name(line.file).substr(0, base_name(line.file).find('.'));
     for (uint32_t window = 0; window < 256; ++window) {
@@ -384,8 +394,7 @@ void Runner::render_frame(const Line& line) {
         char name[64];
         std::snprintf(name, sizeof name, "-%04d-window%02u.png", frames_rendered_, window);
         std::string error;
-        if (!render_window(*host_, window, options_.render_dir + "/" + stem + name, error))
-            throw ScriptError(line.file + ":" + std::to_string(line.number) + ": " + error);
+        if (!render_window(*host_, window, options_.render_dir + "/" + stem + name, error)) throw ScriptError(error);
     }
 }
 

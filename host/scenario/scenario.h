@@ -100,6 +100,8 @@ class Runner {
     const std::string& script_folder() const { return script_folder_; }
     // Counts `n` frames against the run's limit; false once it would be passed.
     bool take_frames(uint64_t n);
+    // With --render-dir, a picture of every open window that holds gauges, as after a `frame` line.
+    void render_step();
 
   private:
     struct Line {
@@ -113,7 +115,6 @@ class Runner {
     void execute(const Line& line);
     const CommandDef& definition_of(const Line& line, std::size_t& first_arg);
     std::string activity();
-    void render_frame(const Line& line);
 
     RunOptions options_;
     std::ostream& out_;
@@ -125,6 +126,7 @@ class Runner {
     uint64_t frames_taken_ = 0;
     std::string script_folder_;
     int frames_rendered_ = 0;
+    const Line* current_ = nullptr;  // the line running now
 };
 
 // Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes, HH two hex digits);

@@ -87,7 +87,7 @@ ScriptRun run_script(const std::string& name, const std::string& text) {
 
 TEST(Scenario, ScriptErrorsStopTheRunWithFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"place 0 CLICK_ATC\nfly 3\nframe\n", "bad.scn:2: unknown command \"fly\""},
+        {"place 0 CLICK_ATC\nsoar 3\nframe\n", "bad.scn:2: unknown command \"soar\""},
         {"place 0 NO_SUCH_GAUGE\nframe\n", "bad.scn:1: unknown gauge \"NO_SUCH_GAUGE\""},
         {"place 0 CLICK_ATC\nclick CLICK_ATC 1 1 left\nprint CLICK_ATC#2\n",
          "bad.scn:3: gauge \"CLICK_ATC#2\" is not placed"},

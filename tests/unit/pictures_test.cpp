@@ -251,6 +251,31 @@ TEST_F(Render, AReadoutDrawsItsTextInsideItsBox) {
     EXPECT_GT(inked, 10) << "\"" << alt.readout[index].text << "\"";
 }
 
+// The oil temperature readout prints a degree sign (0xB0 in the module's code page): the picture draws it and
+// every gauge after it, so switching the readout on changes its box and nothing else.
+TEST_F(Render, AReadoutWithADegreeSignLeavesTheRestOfTheWindowDrawn) {
+    host::Placement& oil = host.place(0, host.module()->find("OILTEMP"));
+    host.place(0, host.module()->find("VSI"));
+    auto window = [&](const std::string& name) {
+        host.frame();
+        const std::string file = (dir / name).string();
+        std::string error;
+        EXPECT_TRUE(host::render_window(host, 0, file, error)) << error;
+        return Image{cairo_image_surface_create_from_png(file.c_str())};
+    };
+    host.aircraft().tokens.set(416, 645);
+    const Image off = window("off.png");
+    host.click(oil, 20, 20, kLeftClick);
+    const Image on = window("on.png");
+    ASSERT_NE(oil.readout.at(3).text.find('\xB0'), std::string::npos) << oil.readout.at(3).text;
+    const auto* s = reinterpret_cast<const StringElement*>(oil.chain.at(3));
+    int changed = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(on.s); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(on.s); ++x) changed += on.at(x, y) != off.at(x, y);
+    EXPECT_GT(changed, 10);
+    EXPECT_LE(changed, s->box.x * s->box.y);
+}
+
 TEST(RenderCommand, ScenariosWriteGaugesWindowsAndOnePictureAFrameIntoTheRenderFolder) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("panel_render_cli_" + std::to_string(::getpid()));
