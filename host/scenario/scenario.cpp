@@ -11,7 +11,7 @@
 #include <fstream>
 #include <limits>
 
-#include "host/flight_script.h"
+#include "host/scenario/flight_script.h"
 #include "host/format.h"
 #include "host/render/render.h"
 #include "host/scenario/instrument_commands.h"

@@ -1,6 +1,6 @@
 // The flight table that `fly` replays: how it is read, how a token moves between its cells, and the line
 // itself driving the clock and the tokens through a loaded module.
-#include "host/flight_script.h"
+#include "host/scenario/flight_script.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 
 namespace {
 

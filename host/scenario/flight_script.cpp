@@ -1,4 +1,4 @@
-#include "host/flight_script.h"
+#include "host/scenario/flight_script.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "host/format.h"
-#include "host/scenario.h"
+#include "host/scenario/scenario.h"
 
 namespace host {
 namespace {
