@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -29,16 +28,18 @@ std::string hex_list(std::span<const uint32_t> values) {
 // The drawing options the host is given for each element kind (the hide bit aside).
 struct KindFlags {
     const char* name;
-    std::initializer_list<uint32_t> values;
+    std::size_t count;
+    uint32_t values[5];
+    std::span<const uint32_t> in_use() const { return {values, count}; }
 };
-const KindFlags kImageFlags[] = {
-    {"static image", {0x1, 0x4001, 0x4002}},
-    {"needle", {0x4083}},
-    {"string", {0x7, 0x4002}},
-    {"slider", {0x3, 0x4003}},
-    {"icon", {0x2, 0x3, 0x4003, 0x6, 0x7}},
-    {"moving image", {0x3, 0x4003}},
-    {"sprite", {0x4083}},
+constexpr KindFlags kImageFlags[] = {
+    {"static image", 3, {0x1, 0x4001, 0x4002}},
+    {"needle", 1, {0x4083}},
+    {"string", 2, {0x7, 0x4002}},
+    {"slider", 2, {0x3, 0x4003}},
+    {"icon", 5, {0x2, 0x3, 0x4003, 0x6, 0x7}},
+    {"moving image", 2, {0x3, 0x4003}},
+    {"sprite", 1, {0x4083}},
 };
 
 constexpr uint32_t kPanelMouseFlags[] = {0xA0000000, 0xA0210000, 0xA0200000, 0xA2810000, 0xA0010000};
@@ -80,9 +81,9 @@ class GaugeCheck {
             }
             const KindFlags& kind = kImageFlags[e->type];
             const uint32_t flags = e->image_flags & ~panel::kHideBit;
-            if (std::find(kind.values.begin(), kind.values.end(), flags) == kind.values.end())
+            if (std::ranges::find(kind.in_use(), flags) == kind.in_use().end())
                 fault(at + "image flags " + hex(flags) + ", not one of a " + kind.name + "'s (" +
-                      hex_list({kind.values.begin(), kind.values.size()}) + ")");
+                      hex_list(kind.in_use()) + ")");
         }
         if (e != nullptr) fault("the element chain does not end within " + std::to_string(kMaxChain) + " elements");
     }
