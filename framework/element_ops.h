@@ -35,6 +35,14 @@ inline void show_if(GaugeHeader* gauge, uint32_t index, bool shown) {
     }
 }
 
+// The picture an icon shows for `index`: past either end of its strip (or not a number), the end picture,
+// so a value the host or another gauge pushes too far never names a picture the strip lacks.
+inline double held_picture(const IconElement* e, double index) {
+    const double last = e->image_count > 0 ? e->image_count - 1.0 : 0.0;
+    if (index > last) return last;
+    return index >= 0.0 ? index : 0.0;
+}
+
 // Shows `shown` and hides `hidden` (a switch drawn with two images).
 inline void show_one_of(GaugeHeader* gauge, uint32_t shown, uint32_t hidden) {
     show_element(gauge, shown);

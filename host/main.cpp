@@ -4,6 +4,7 @@
 //   panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [sound options]
 //   panelhost bench [--frames N] [--module PATH]
 //   panelhost pictures [--module PATH]
+//   panelhost records [--module PATH]
 //   panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "host/call.h"
 #include "host/format.h"
 #include "host/host.h"
+#include "host/records.h"
 #include "host/render/pictures.h"
 #include "host/scenario/scenario.h"
 #include "host/scenario/sound_commands.h"
@@ -65,7 +67,8 @@ constexpr const char* kUsage =
     "                               [--remove-sound NAME] [--render-dir DIR]\n"
     "       panelhost bench [--frames N] [--module PATH]\n"
     "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n"
-    "       panelhost pictures [--module PATH]\n";
+    "       panelhost pictures [--module PATH]\n"
+    "       panelhost records [--module PATH]\n";
 
 std::string executable_folder() {
 #if defined(_WIN32)
@@ -134,6 +137,32 @@ int pictures(const std::string& module_path) {
     std::printf("%zu gauges name %zu bitmaps: %zu present, %zu problems\n", report.gauges, report.named, report.present,
                 report.problems.size());
     return report.problems.empty() ? 0 : 1;
+}
+
+// Every gauge's element and mouse records have the structure the host relies on, as loaded (before any
+// gauge runs). A version-610 gauge's mouse list is the one it registers when the host installs it.
+int records(const std::string& module_path) {
+    host::Host h;
+    std::string error;
+    if (!h.load(module_path, error)) {
+        std::cerr << "panelhost: " << error << "\n";
+        return 2;
+    }
+    const auto& gauges = h.module()->gauges();
+    const bool panel = std::any_of(gauges.begin(), gauges.end(),
+                                   [](const panel::GaugeHeader* g) { return g->version == panel::kHeaderVersion; });
+    const host::RecordReport report = host::check_records(
+        gauges,
+        [&h](const panel::GaugeHeader* g) -> const panel::MouseRect* {
+            if (g->version != panel::kLegacyHeaderVersion) return g->mouse_areas;
+            return h.place(0, const_cast<panel::GaugeHeader*>(g)).mouse;
+        },
+        panel ? host::kPanelRecordCounts : host::RecordCounts{});
+    for (const std::string& f : report.faults) std::printf("%s\n", f.c_str());
+    std::printf(
+        "%zu gauges: %zu elements, %zu mouse records, %zu key-event areas, %zu parents with a help id, %zu faults\n",
+        report.gauges, report.elements, report.areas, report.key_event_areas, report.help_ids, report.faults.size());
+    return report.faults.empty() ? 0 : 1;
 }
 
 // The cost of a frame of the whole panel: every gauge of the catalogue on the main panel. The module's own
@@ -265,6 +294,7 @@ int main(int argc, char** argv) {
         return host::soak(soak_options, std::cout, std::cerr);
     }
     if (verb == "pictures") return pictures(options.module_path);
+    if (verb == "records") return records(options.module_path);
     if (verb == "run") {
         if (scripts.empty()) {
             std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;

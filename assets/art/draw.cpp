@@ -366,9 +366,16 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
     }
 }
 
+// A radio's display (a string failing with the radios) sits in a window even when drawn transparent.
+bool radio_display(const panel::ElementHeader* e) {
+    for (const panel::FailureEntry* f = e->failures; f != nullptr && f->key != 0; ++f)
+        if (f->key == 21) return true;
+    return false;
+}
+
 void readout_windows(cairo_t* cr, const Gauge& g) {
     for (const panel::ElementHeader* e : g.chain) {
-        if (e->type != panel::kString || (e->image_flags & 0x1) != 0) continue;
+        if (e->type != panel::kString || ((e->image_flags & 0x1) != 0 && !radio_display(e))) continue;
         const auto* t = reinterpret_cast<const panel::StringElement*>(e);
         rounded(cr, e->position.x - 2.5, e->position.y - 2.5, t->box.x + 5, t->box.y + 5, 2);
         colour(cr, 0x55585D);

@@ -122,7 +122,7 @@ void PANEL_CALL ap_callback(GaugeHeader* g, int32_t service, uint32_t) {
 constexpr TextStyle kAnnunciator{0x000B7AC0, 0x000000, 0x0000FFFF, "ARIAL", 700, 0x25};
 
 constexpr auto annunciator(int32_t x, StringCallback cb) {
-    return text().at(x, 25).fails(kRadioFailure).box(53, 27, 3).style(kAnnunciator).callback(cb);
+    return text().at(x, 25).flags(0x7).fails(kRadioFailure).box(53, 27, 3).style(kAnnunciator).callback(cb);
 }
 
 constinit Elements ap_elements{

@@ -217,10 +217,10 @@ constexpr TextStyle kWindow{0x000B7AC0, 0x00000000, 0x0000FFFF, "QUARTZ", 400, 0
 constexpr TextStyle kLabel{0x000B7AC0, 0x00000000, 0x0000FFFF, "ARIAL", 700, 0x5};
 
 constexpr auto window(int32_t x, StringCallback cb) {
-    return text().at(x, 11).box(96, 36, 6).fails(kRadioFailure).style(kWindow).callback(cb);
+    return text().at(x, 11).flags(0x7).box(96, 36, 6).fails(kRadioFailure).style(kWindow).callback(cb);
 }
 constexpr auto annunciator(int32_t x, int32_t y, StringCallback cb) {
-    return text().at(x, y).box(34, 20, 3).fails(kRadioFailure).style(kLabel).callback(cb);
+    return text().at(x, y).flags(0x7).box(34, 20, 3).fails(kRadioFailure).style(kLabel).callback(cb);
 }
 
 constinit Elements adf_elements{

@@ -101,7 +101,7 @@ void PANEL_CALL cessna_callback(GaugeHeader* g, int32_t service, uint32_t) {
     drive_adf_tone(state::CessnaAdfMode == kCessnaAdfTone);
 }
 
-double PANEL_CALL cessna_mode_image(IconElement*) { return state::CessnaAdfMode; }
+double PANEL_CALL cessna_mode_image(IconElement* e) { return held_picture(e, state::CessnaAdfMode); }
 double PANEL_CALL fixed_knob_image(IconElement*) { return 1; }
 
 // ---- records ----

@@ -116,14 +116,14 @@ constexpr TextStyle kReadout{0x000B7AC0, 0x00000000, 0x0000FFFF, "QUARTZ", 400, 
 constexpr TextStyle kUnit{0x000B7AC0, 0x00000000, 0x0000FFFF, "ARIAL", 400, 0x25};
 
 constexpr auto unit_label(int32_t x, StringCallback cb) {
-    return text().at(x, 43).box(31, 13, 3).fails(kRadioFailure).style(kUnit).callback(cb);
+    return text().at(x, 43).flags(0x7).box(31, 13, 3).fails(kRadioFailure).style(kUnit).callback(cb);
 }
 
 constinit Elements dme_elements{
     &gauges::KING_KN62A_DME,
     static_image(0x4000).flags(0x1),
-    text().at(37, 16).box(61, 28, 4).fails(kRadioFailure).style(kReadout).callback(distance_text),
-    text().at(131, 16).box(107, 28, 7).fails(kRadioFailure).style(kReadout).callback(second_window_text),
+    text().at(37, 16).flags(0x7).box(61, 28, 4).fails(kRadioFailure).style(kReadout).callback(distance_text),
+    text().at(131, 16).flags(0x7).box(107, 28, 7).fails(kRadioFailure).style(kReadout).callback(second_window_text),
     icon(0x4030).at(337, 67).flags(0x3),
     icon(0x4020).at(396, 67).flags(0x3),
     icon(0x4010, 3).at(339, 31).flags(0x3).callback(function_image),

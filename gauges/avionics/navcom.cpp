@@ -11,7 +11,8 @@
 // Sends:  the host's com and nav step and transfer events (value 0, only while on), the set-frequency
 //         events when parking and restoring, the nav identifier toggle from the IDENT switch.
 // Mouse:  frequency knobs: left and right step as the table says, the companion steps like the right
-//         button. Power: left switches on or off (and restores), right moves between on and static.
+//         button. Power: left switches on or off (and restores), right (and its companion) moves
+//         between on and static.
 //         IDENT: any click. Transfer buttons: any click.
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
@@ -103,6 +104,12 @@ int32_t PANEL_CALL power_knob(Point*, uint32_t flags) {
     return 0;
 }
 
+// The power knob's companion: the right click's step between the two on positions.
+template <const Kx155* R>
+int32_t PANEL_CALL power_knob_right(Point* where, uint32_t) {
+    return power_knob<R>(where, kRightClick);
+}
+
 int32_t PANEL_CALL ident_switch_1(Point*, uint32_t) {
     click_ident_switch(kNavIdent1);
     return 0;
@@ -181,6 +188,7 @@ template <const Kx155* R>
 constexpr auto frequency(int32_t x, uint32_t token) {
     return text()
         .at(x, 21)
+        .flags(0x7)
         .box(96, 31, 7)
         .fails(kRadioFailure)
         .tokens(token)
@@ -231,7 +239,8 @@ constexpr auto navcom_mouse(const char* gauge_tip, const char* com_whole, const 
         knob<R, R->com_fraction_left, R->com_fraction_right>({195, 84, 27, 65}, com_fraction),
         knob<R, R->nav_whole_left, R->nav_whole_right>({423, 84, 27, 65}, nav_whole),
         knob<R, R->nav_fraction_left, R->nav_fraction_right>({460, 84, 27, 65}, nav_fraction),
-        area({29, 112, 50, 50}, "Power Switch"), click({0, 0, 50, 50}, cursor::kKnob, mouse_flags::kKnob, power_knob<R>), end_area(),
+        area({29, 112, 50, 50}, "Power Switch"), click({0, 0, 50, 50}, cursor::kKnob, mouse_flags::kKnob, power_knob<R>),
+            companion(mouse_flags::kKnob, power_knob_right<R>), end_area(),
         area({298, 112, 50, 50}, "Ident Switch"), click({0, 0, 50, 50}, cursor::kHand, kClicks, ident), end_area(),
         area({87, 69, 50, 50}, com_transfer), click({0, 0, 50, 50}, cursor::kHand, kClicks, any_click_event<R, R->com_transfer>), end_area(),
         area({348, 69, 50, 50}, nav_transfer), click({0, 0, 50, 50}, cursor::kHand, kClicks, any_click_event<R, R->nav_transfer>), end_area(),

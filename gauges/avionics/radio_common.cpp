@@ -185,6 +185,6 @@ double PANEL_CALL code_thousands(IconElement* e) { return shown_digit(e, 3); }
 double PANEL_CALL code_hundreds(IconElement* e) { return shown_digit(e, 2); }
 double PANEL_CALL code_tens(IconElement* e) { return shown_digit(e, 1); }
 double PANEL_CALL code_units(IconElement* e) { return shown_digit(e, 0); }
-double PANEL_CALL xpndr_selector_image(IconElement*) { return state::XpndrMode; }
+double PANEL_CALL xpndr_selector_image(IconElement* e) { return held_picture(e, state::XpndrMode); }
 
 }  // namespace panel::avionics

@@ -109,7 +109,7 @@ double PANEL_CALL code_thousands(IconElement* e);
 double PANEL_CALL code_hundreds(IconElement* e);
 double PANEL_CALL code_tens(IconElement* e);
 double PANEL_CALL code_units(IconElement* e);
-// The selector icon: XpndrMode.
+// The selector icon: XpndrMode, held at the face's last picture (the Cessna 300 strip stops at 3).
 double PANEL_CALL xpndr_selector_image(IconElement* e);
 
 // Knob callbacks of every face: left click one way, right click the other, the companion area the

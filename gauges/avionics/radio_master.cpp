@@ -70,10 +70,10 @@ constinit Elements nav_gps_elements{
 
 // The host shows its own text under each help identifier.
 // clang-format off
-constinit auto radio_master_mouse = mouse_list(area({0, 0, 22, 26}, 0xAB0Fu),
+constinit auto radio_master_mouse = mouse_list(whole_gauge(0xAB0Fu),
                                                click({0, 0, 22, 26}, cursor::kHand, mouse_flags::kClicks, toggle_avionics),
                                                end_area());
-constinit auto nav_gps_mouse = mouse_list(area({0, 0, 77, 24}, 0xAB4Du),
+constinit auto nav_gps_mouse = mouse_list(whole_gauge(0xAB4Du),
                                           click({0, 0, 77, 24}, cursor::kHand, mouse_flags::kClicks, toggle_nav_gps),
                                           end_area());
 // clang-format on

@@ -29,12 +29,15 @@ constexpr double lever_drag(int32_t y) {
     const double v = (kLeverAreaHeight - static_cast<double>(y)) * kLeverUnitsPerPixel;
     return v < 0.0 ? 0.0 : (v > kLeverMax ? kLeverMax : v);
 }
-// The event carries the lever value truncated to an integer within the host's lever range. A lever token
-// far outside that range (or not a number) gives the nearer end (or 0), never an undefined conversion.
+// The event carries the lever value truncated to a 32-bit integer, whatever the host reported: a lever
+// at 20000 clicked down sends 19200, one at -5000 clicked up sends -4200. Only a value no 32-bit integer
+// holds (or not a number) has none: it gives the nearer end of the lever range (or 0), never an undefined
+// conversion.
 constexpr uint32_t lever_event_value(double lever) {
-    if (!(lever > 0.0)) return 0;
-    if (lever >= kLeverMax) return static_cast<uint32_t>(kLeverMax);
-    return static_cast<uint32_t>(lever);
+    if (!(lever == lever)) return 0;
+    if (lever >= 2147483648.0) return static_cast<uint32_t>(kLeverMax);
+    if (lever <= -2147483649.0) return 0;
+    return static_cast<uint32_t>(static_cast<int32_t>(lever));
 }
 
 // Slider positions (pixels down from the slider's origin) of the levers and the cowl flap handle.

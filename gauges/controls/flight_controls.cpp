@@ -71,7 +71,7 @@ void PANEL_CALL parkbrake_callback(GaugeHeader*, int32_t service, uint32_t) {
     }
 }
 
-double PANEL_CALL brake_picture(IconElement* e) { return e->source.value; }
+double PANEL_CALL brake_picture(IconElement* e) { return held_picture(e, e->source.value); }
 
 constinit Elements parkbrake_elements{
     &gauges::PARKBRAKE,

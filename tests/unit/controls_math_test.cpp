@@ -43,15 +43,33 @@ TEST(ControlsMath, LeverDragFollowsThePointerHeight) {
     for (const Case& c : cases) EXPECT_EQ(lever_drag(c.y), c.lever) << c.y;
 }
 
-TEST(ControlsMath, LeverEventValueIsTruncated) {
-    EXPECT_EQ(lever_event_value(16352.0), 16352u);
-    EXPECT_EQ(lever_event_value(1100.9), 1100u);
-    EXPECT_EQ(lever_event_value(0.0), 0u);
-    // A lever token the host should never report stays within the lever's range.
-    EXPECT_EQ(lever_event_value(lever_down(1e300)), 16383u);
-    EXPECT_EQ(lever_event_value(lever_up(-std::numeric_limits<double>::infinity())), 0u);
-    EXPECT_EQ(lever_event_value(std::numeric_limits<double>::quiet_NaN()), 0u);
-    EXPECT_EQ(lever_event_value(-5000.0), 0u);
+TEST(ControlsMath, LeverEventValueIsTruncatedToA32BitInteger) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double sent;
+        uint32_t value;
+    };
+    const Case cases[] = {
+        {16352.0, 16352},
+        {1100.9, 1100},
+        {0.0, 0},
+        // Outside the lever's range the click's own arithmetic holds.
+        {lever_down(20000.0), 19200},
+        {lever_up(-5000.0), 0xFFFFEF98},
+        {lever_up(20000.0), 16383},
+        {lever_down(-5000.0), 0},
+        {-0.5, 0},
+        {2147483647.9, 0x7FFFFFFF},
+        {-2147483648.9, 0x80000000},
+        // A value no 32-bit integer holds gives the nearer end of the lever's range; not a number gives 0.
+        {2147483648.0, 16383},
+        {lever_down(1e300), 16383},
+        {-2147483649.0, 0},
+        {lever_up(-kInf), 0},
+        {kInf, 16383},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lever_event_value(c.sent), c.value) << c.sent;
 }
 
 TEST(ControlsMath, SliderPositions) {
