@@ -16,6 +16,17 @@ constexpr int32_t whole_int(double v) {
     return static_cast<int32_t>(v);
 }
 
+// Whether a watched token has moved from `last`, taking the new value into `last` when it has. A NaN is no
+// reading, never a change: it leaves `last` as it was, so a switch watching the token neither clicks every
+// frame nor when the reading comes back. A `last` that is NaN (read at set-up) takes the first reading
+// silently.
+constexpr bool took_new_value(double now, double& last) {
+    if (!(now == now) || now == last) return false;
+    const bool had_value = last == last;
+    last = now;
+    return had_value;
+}
+
 // The clock second `ahead` seconds after `seconds`, wrapped into 0-59. For the whole seconds 0-59 the clock
 // shows, this is the integer part of (seconds + ahead) less 60 above 59. Anything else the host may report
 // (negative, 60 and over, not whole, not a number) still gives a second in 0-59, so a deadline set on it is
