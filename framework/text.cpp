@@ -16,6 +16,9 @@ void copy_bounded(char* out, std::size_t size, const char* s) {
     out[n] = 0;
 }
 
+// What the C runtime prints for a NaN or an infinity; no readout shows those.
+bool shows_no_number(const char* s) { return std::strstr(s, "nan") != nullptr || std::strstr(s, "inf") != nullptr; }
+
 }  // namespace
 
 double print_text(StringElement* e, double value, const char* format, ...) {
@@ -40,8 +43,12 @@ double print_text(StringElement* e, double value, const char* format, ...) {
             return value;
         }
     }
-    std::vsnprintf(e->text, size, format, args);
+    // Formatted whole first, so that a number the host reported as NaN or infinite is seen even where the
+    // element's maximum would cut its text short.
+    char whole[128];
+    std::vsnprintf(whole, sizeof whole, format, args);
     va_end(args);
+    copy_bounded(e->text, size, shows_no_number(whole) ? "" : whole);
     return value;
 }
 

@@ -5,7 +5,8 @@
 
 namespace panel {
 
-// Formats into the host's text buffer of `e` (cut at e->max_chars characters) and returns `value`.
+// Formats into the host's text buffer of `e` (cut at e->max_chars characters) and returns `value`. A text
+// that would show a NaN or an infinity as the C runtime prints them is left empty instead.
 double print_text(StringElement* e, double value, const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 3, 4)))

@@ -4,8 +4,9 @@
 // flags, set a token the module reads to a value across its range and beyond (negative, huge, NaN,
 // infinite, not whole), frames, seconds, clock jumps and stalls, windows opened and closed, keys, the
 // sound device lost and back, kill all, module reloads. After each step it checks that every string
-// stayed within its element's maximum, every icon shows one of its images, and the values the invariant
-// table below names stay in range; at the end, that the module holds one set-up's sound objects.
+// stayed within its element's maximum, every icon shows one of its images, the values and timer texts the
+// invariant tables below name stay in range, and that no radio is left parked once every gauge has closed;
+// at the end, that the module holds one set-up's sound objects.
 // Sanitizer reports, crashes and hangs end the process (the test runs it under the sanitizers with a time
 // limit); `--trace` prints every step as a scenario line so a failing seed can be replayed.
 #include "host/soak.h"
@@ -27,19 +28,82 @@
 namespace host {
 namespace {
 
-// What a gauge's module state must keep, seen through one of its elements: the value the element shows
-// stays within [lo, hi] (and is whole when `whole`). Gauge issues add their rows here (covers 0 or 1, knob
-// pictures 0 to 7, selectors in range, timers within their wraps).
+// What a gauge's module state must keep, seen through one of its elements: the value the element shows (or
+// its axis `axis`, for kinds with several) stays within [lo, hi] (and is whole when `whole`): selectors in
+// range, knob pictures within their strips, covers and pulled knobs 0 or 1.
 struct Invariant {
     const char* gauge;
     std::size_t element;
     double lo, hi;
     bool whole;
+    int axis = 0;
 };
 
+// clang-format off
 constexpr Invariant kInvariants[] = {
-    {"KEY", 1, 0, 5, true},  // key picture: the five positions and the key out
+    {"KEY", 1, 0, 5, true},                     // key picture: the five positions and the key out
+    {"AP", 1, 0, 2, true},                      // master rocker: on, off, at rest
+    {"NAVOMATIC_300_AP", 6, 0, 1, true},        // nav intercept armed
+    {"KING_KX155_NAVCOM_1", 8, 0, 2, true},     // power knob
+    {"KING_KX155_NAVCOM_2", 8, 0, 2, true},
+    {"KING_KR87_ADF", 2, 0, 1, true},           // power switch
+    {"KING_KN62A_DME", 5, 0, 2, true},          // function switch
+    {"KING_KT76A_XPNDR", 1, 0, 4, true},        // selector, test included
+    {"COLLINS_TDR950L_XPNDR", 1, 0, 4, true},
+    {"CESSNA_300_XPNDR", 1, 0, 4, true},
+    {"BENDIX_T12D_ADF", 9, 0, 3, true},         // mode knob
+    {"BENDIX_T12D_ADF", 10, 0, 2, true},        // band knob: three bands on a strip of four
+    {"CESSNA_300_ADF", 9, 0, 3, true},          // mode knob
+    {"COLLINS_VHF250_1", 25, 0, 1, true},       // ident and test knobs pulled
+    {"COLLINS_VHF250_1", 26, 0, 1, true},
+    {"COLLINS_VHF250_2", 25, 0, 1, true},
+    {"COLLINS_VHF250_2", 26, 0, 1, true},
+    {"KING_KX175B_NAVCOM_1", 21, 0, 1, true},
+    {"KING_KX175B_NAVCOM_1", 22, 0, 1, true},
+    {"KING_KX175B_NAVCOM_2", 21, 0, 1, true},
+    {"KING_KX175B_NAVCOM_2", 22, 0, 1, true},
+    {"DG", 4, 0, 7, true},                      // heading bug and gyro knob pictures
+    {"DG", 5, 0, 7, true},
+    {"VC_DG", 4, 0, 7, true},
+    {"VC_DG", 5, 0, 7, true},
+    {"VOR1", 8, 0, 7, true},                    // course knob pictures
+    {"VOR2", 8, 0, 7, true},
+    {"VC_VOR1", 8, 0, 7, true},
+    {"VC_VOR2", 8, 0, 7, true},
+    {"ADF_IND", 3, 0, 7, true},                 // card knob picture
+    {"VC_ADF_IND", 3, 0, 7, true},
+    {"ADI", 3, 0, 27, false, 1},                // miniature aircraft height
+    {"TRIM", 2, 0, 3, true},                    // trim wheel pictures
+    {"RUD_TRIM", 2, 0, 3, true},
 };
+// clang-format on
+
+// What a readout driven by module timers must show: the ADF's flight and elapsed timers count minutes and
+// seconds within their wraps, so a timer text (" mm:ss", " m ss": a blank, a number, a colon or blank, two
+// digits) ends in a number below 60. The window's other texts (blank, frequencies) are not timers.
+struct TextInvariant {
+    const char* gauge;
+    std::size_t element;
+};
+constexpr TextInvariant kTimerTexts[] = {{"KING_KR87_ADF", 6}};
+
+bool timer_text_ok(const std::string& t) {
+    const std::size_t n = t.size();
+    if (n < 4 || t[0] != ' ' || (t[n - 3] != ':' && t[n - 3] != ' ')) return true;
+    const char a = t[n - 2], b = t[n - 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return false;
+    return (a - '0') * 10 + (b - '0') < 60;
+}
+
+// The nav/coms park the host's radios on dead frequencies while switched off (the park event carries a
+// leading 1 that no restore has) and put back what they saved when their gauges close.
+struct ParkedRadio {
+    const char* name;
+    uint32_t set_event;
+    uint32_t dead;
+};
+constexpr ParkedRadio kParkedRadios[] = {
+    {"com 1", 0x100AB, 0x12345}, {"nav 1", 0x100AC, 0x11632}, {"com 2", 0x1038A, 0x12345}, {"nav 2", 0x100AD, 0x11632}};
 
 // Token values across their range and beyond.
 double random_value(std::mt19937_64& rng) {
@@ -143,8 +207,7 @@ class Soak {
                        std::to_string(one_setup.buffers) + " at the start";
             return fail();
         }
-        out_ << "soak: seed " << o_.seed << ", " << steps_ << " steps over " << gauges_.size()
-             << " gauges, all held\n";
+        out_ << "soak: seed " << o_.seed << ", " << steps_ << " steps over " << gauges_.size() << " gauges, all held\n";
         return 0;
     }
 
@@ -278,15 +341,35 @@ class Soak {
             const std::string name = p.gauge->name;
             for (const Invariant& inv : kInvariants) {
                 if (name != inv.gauge || inv.element >= p.readout.size()) continue;
-                const double v = p.readout[inv.element].value;
+                const ElementReadout& r = p.readout[inv.element];
+                const double v = inv.axis == 0 ? r.value : r.axes[inv.axis];
                 if (!(v >= inv.lo && v <= inv.hi) || (inv.whole && v != std::trunc(v))) {
                     problem_ = p.label + " element " + std::to_string(inv.element) + ": " + format_number(v) +
                                " outside " + format_number(inv.lo) + " to " + format_number(inv.hi);
                     return false;
                 }
             }
+            for (const TextInvariant& inv : kTimerTexts) {
+                if (name != inv.gauge || inv.element >= p.readout.size()) continue;
+                const std::string& t = p.readout[inv.element].text;
+                if (!timer_text_ok(t)) {
+                    problem_ = p.label + " element " + std::to_string(inv.element) + ": timer text " + quote(t);
+                    return false;
+                }
+            }
         }
-        return true;
+        follow_parking();
+        return problem_.empty();
+    }
+
+    // Notes each radio's last set event; once every gauge has closed, none may be left parked.
+    void follow_parking() {
+        for (const EventRecord& e : host_.take_events())
+            for (std::size_t i = 0; i < std::size(kParkedRadios); ++i)
+                if (e.event == kParkedRadios[i].set_event) parked_[i] = e.value == kParkedRadios[i].dead;
+        if (!host_.placements().empty()) return;
+        for (std::size_t i = 0; i < std::size(kParkedRadios); ++i)
+            if (parked_[i]) problem_ = std::string(kParkedRadios[i].name) + " left parked with every gauge closed";
     }
 
     int fail() {
@@ -304,6 +387,7 @@ class Soak {
     std::deque<std::string> recent_;
     std::string problem_;
     uint64_t steps_ = 0;
+    bool parked_[std::size(kParkedRadios)] = {};
 };
 
 }  // namespace

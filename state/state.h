@@ -189,7 +189,7 @@ inline double NavGpsLast = 0.0;
 
 // Century 21 head (AP). The rocker springs back to rest a host second after the master changed.
 inline int32_t ApRockerImage = 2;  // 0 just switched on, 1 just switched off, 2 at rest
-inline int32_t ApLastMaster = 0;   // last seen master state (whole part of token 103); the Navomatic keeps it too
+inline int32_t ApLastMaster = 0;   // last seen master state (whole part of token 103)
 inline uint32_t ApRockerReturnSecond = 0;
 // Last seen heading, nav, approach and back-course tokens: a change from anywhere clicks once.
 inline double ApLastHeading = 0.0;
@@ -198,6 +198,9 @@ inline double ApLastApproach = 0.0;
 inline double ApLastBackCourse = 0.0;
 // Navomatic 300 head.
 inline double NavInterceptArmed = 0.0;  // 1.0 while the nav intercept is armed
+// The master as this head last saw it: its own record, so that with both heads on one panel neither
+// swallows the other's change.
+inline int32_t NavomaticLastMaster = 0;
 alignas(8) inline panel::ModuleVar ApMasterVar{103, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar ApHeadingVar{106, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar ApNavVar{105, nullptr, 0, 0.0, 0.0};

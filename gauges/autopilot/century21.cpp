@@ -82,11 +82,7 @@ void remember_modes() {
 }
 
 void click_on_change(ModuleVar& var, double& last) {
-    const double now = lookup(var);
-    if (now != last) {
-        sound::play_once(sound::Sound::kClick5);
-        last = now;
-    }
+    if (took_new_value(lookup(var), last)) sound::play_once(sound::Sound::kClick5);
 }
 
 void PANEL_CALL ap_callback(GaugeHeader* g, int32_t service, uint32_t) {

@@ -3,7 +3,7 @@
 //
 // Reads:  tokens 103 master, 106 heading hold, 105 nav hold, 112 approach, 113 back course, 49 (an armed
 //         intercept captures while it is non-zero).
-// Writes: NavInterceptArmed, ApLastMaster.
+// Writes: NavInterceptArmed, NavomaticLastMaster.
 // Sends:  0x1002C master toggle (from the master area itself); 0x1023A / 0x1023B / 0x1011B / 0x10113 for the
 //         intercept, 0x10106 heading toggle, 0x100C1 nav toggle, and the approach and back-course events of
 //         the Century 21 rules. All with value 0.
@@ -79,16 +79,16 @@ double PANEL_CALL intercept_lamp(IconElement*) { return state::NavInterceptArmed
 
 void PANEL_CALL navomatic_callback(GaugeHeader*, int32_t service, uint32_t) {
     if (service == kPreInstall) {
-        state::ApLastMaster = whole_int(lookup(state::ApMasterVar));
+        state::NavomaticLastMaster = whole_int(lookup(state::ApMasterVar));
         return;
     }
     if (service != kPreUpdate) return;
 
-    // Whole parts are compared, as the Century 21 head keeps them, so that both heads agree on a change.
+    // Whole parts are compared, as the Century 21 head compares them.
     const int32_t master = whole_int(lookup(state::ApMasterVar));
-    if (master != state::ApLastMaster) {
+    if (master != state::NavomaticLastMaster) {
         click();
-        state::ApLastMaster = master;
+        state::NavomaticLastMaster = master;
         if (master == 0) state::NavInterceptArmed = 0.0;
     }
     const double capture = lookup(state::ApInterceptVar);

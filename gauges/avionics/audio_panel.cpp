@@ -16,6 +16,7 @@
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "gauges/avionics/radio_common.h"
 #include "state/state.h"
 
@@ -103,11 +104,7 @@ void PANEL_CALL audio_panel_callback(GaugeHeader* g, int32_t service, uint32_t) 
     }
     if (service != kPreUpdate) return;
     for (std::size_t i = 0; i < kIdentTokens.size(); ++i) {
-        const double v = read_token(kIdentTokens[i]).value;
-        if (v != state::KmaIdentLast[i]) {
-            click();
-            state::KmaIdentLast[i] = v;
-        }
+        if (took_new_value(read_token(kIdentTokens[i]).value, state::KmaIdentLast[i])) click();
     }
     const bool powered = token_on(kAvionicsToken) && token_on(kElectricalToken);
     if (state::KmaTestOn == 0)

@@ -8,6 +8,8 @@
 // Writes: DmePower, DmeNavSelect, DmeFunction, DmeDistance, DmeSpeed, DmeTimeToStation.
 // Sends:  nothing.
 // Mouse:  each switch steps on any click, with a click sound.
+#include <cmath>
+
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
@@ -55,6 +57,9 @@ void read_channel() {
         state::DmeSpeed = read_token(36).value;
         state::DmeDistance = read_token(35).value;
     }
+    // A NaN is no reading, and so is a distance beyond every number; a speed beyond them reads 999.
+    if (!std::isfinite(state::DmeDistance)) state::DmeDistance = -1.0;
+    if (std::isnan(state::DmeSpeed)) state::DmeSpeed = -1.0;
     if (!channel_powered()) {
         state::DmeDistance = -1.0;
         state::DmeSpeed = -1.0;

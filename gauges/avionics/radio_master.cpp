@@ -8,6 +8,7 @@
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "gauges/avionics/radio_common.h"
 #include "state/state.h"
 
@@ -44,10 +45,7 @@ void PANEL_CALL nav_gps_callback(GaugeHeader* g, int32_t service, uint32_t) {
         state::NavGpsLast = read_token(kNavGpsToken).value;
     } else if (service == kPreUpdate) {
         const double v = read_token(kNavGpsToken).value;
-        if (v != state::NavGpsLast) {
-            sound::play_once(sound::Sound::kClick1);
-            state::NavGpsLast = v;
-        }
+        if (took_new_value(v, state::NavGpsLast)) sound::play_once(sound::Sound::kClick1);
         if (token_on(kNavGpsToken))
             show_one_of(g, 2, 1);
         else

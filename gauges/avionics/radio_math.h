@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "framework/host_values.h"
 #include "framework/rebase.h"
 
 namespace panel::avionics {
@@ -186,10 +187,9 @@ constexpr double time_to_station(double distance_nm, double knots) {
 
 // Seconds run 0-59; a deadline past 59 wraps once.
 constexpr uint32_t wrap_second(uint32_t second) { return second > 59 ? second - 60 : second; }
-// The second `ahead` seconds after the host clock's second (whole part).
-inline uint32_t second_after(double clock_second, uint32_t ahead) {
-    return wrap_second(whole_u32(clock_second + ahead));
-}
+// The second `ahead` seconds after the host clock's second (whole part), always on the 0-59 clock so that the
+// transponder's own counter reaches it whatever second the host reported.
+inline uint32_t second_after(double clock_second, uint32_t ahead) { return clock_second_after(clock_second, ahead); }
 
 // The transponder's own seconds counter steps once per frame towards the host clock's second.
 constexpr uint32_t count_second(uint32_t counter, double clock_second) {

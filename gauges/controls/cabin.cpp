@@ -15,6 +15,7 @@
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "framework/linkage.h"
 #include "gauges/controls/controls_math.h"
 #include "sound/catalogue.h"
@@ -114,9 +115,7 @@ void PANEL_CALL door_callback(GaugeHeader*, int32_t service, uint32_t) {
     if (service == kPreInstall) {
         state::DoorLast = lookup(state::DoorVar);
     } else if (service == kPreUpdate) {
-        const double door = lookup(state::DoorVar);
-        if (door == state::DoorLast) return;
-        state::DoorLast = door;
+        if (!took_new_value(lookup(state::DoorVar), state::DoorLast)) return;
         sound::play_once(token_is_one(state::DoorVar) ? Sound::kDoorOpen : Sound::kDoorClose);
     }
 }

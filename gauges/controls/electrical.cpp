@@ -13,6 +13,7 @@
 // alternator changes; the rows click once for every changed switch, whoever changed it.
 #include "framework/catalogue.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "framework/linkage.h"
 #include "gauges/avionics/radio_common.h"
 #include "sound/catalogue.h"
@@ -75,13 +76,11 @@ void PANEL_CALL master_callback(GaugeHeader*, int32_t service, uint32_t) {
     } else if (service == kPreUpdate) {
         const double battery = read_token(kBatteryToken).value;
         const double alternator = read_token(kAlternatorToken).value;
-        if (battery != state::BatteryLast) {
-            state::BatteryLast = battery;
+        if (took_new_value(battery, state::BatteryLast)) {
             sound::play_once(sound::Sound::kClick1);
             spin_gyros(battery == 1.0);
         }
-        if (alternator != state::AlternatorLast) {
-            state::AlternatorLast = alternator;
+        if (took_new_value(alternator, state::AlternatorLast)) {
             sound::play_once(sound::Sound::kClick1);
         }
     }
@@ -135,9 +134,7 @@ void remember_switches(std::size_t count) {
 
 // One click per changed switch; both rows share the last-seen values, so a change clicks once.
 void click_changed_switch(std::size_t slot) {
-    const double v = read_token(kWatched[slot]).value;
-    if (v == state::SwitchLast[slot]) return;
-    state::SwitchLast[slot] = v;
+    if (!took_new_value(read_token(kWatched[slot]).value, state::SwitchLast[slot])) return;
     sound::play_once(sound::Sound::kClick2);
 }
 

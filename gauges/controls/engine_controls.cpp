@@ -21,6 +21,7 @@
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "framework/linkage.h"
 #include "gauges/controls/controls_math.h"
 #include "sound/catalogue.h"
@@ -264,8 +265,7 @@ void PANEL_CALL fpump_callback(GaugeHeader*, int32_t service, uint32_t) {
         sound::stop(Sound::kFuelPump);
         return;
     }
-    if (pump == state::FuelPumpLast) return;
-    state::FuelPumpLast = pump;
+    if (!took_new_value(pump, state::FuelPumpLast)) return;
     sound::play_once(Sound::kClick2);
     if (token_is_one(state::FuelPumpSwitchVar)) {
         sound::set_volume(Sound::kFuelPump, 0);

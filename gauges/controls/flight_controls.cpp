@@ -18,6 +18,7 @@
 #include "framework/catalogue.h"
 #include "framework/element_ops.h"
 #include "framework/gauge.h"
+#include "framework/host_values.h"
 #include "framework/linkage.h"
 #include "gauges/controls/controls_math.h"
 #include "sound/catalogue.h"
@@ -65,8 +66,7 @@ void PANEL_CALL parkbrake_callback(GaugeHeader*, int32_t service, uint32_t) {
         state::ParkBrakeLast = lookup(state::ParkBrakeVar);
     } else if (service == kPreUpdate) {
         const double brake = lookup(state::ParkBrakeVar);
-        if (brake == state::ParkBrakeLast) return;
-        state::ParkBrakeLast = brake;
+        if (!took_new_value(brake, state::ParkBrakeLast)) return;
         sound::play_once(brake == 0.0 ? Sound::kBrakeOn : Sound::kBrakeOff);
     }
 }

@@ -202,16 +202,18 @@ expect hidden Alt 10
 expect events
 )"},
 
+    // Transponder dec then inc (the table's order, whatever the file's) takes the selector from off to standby;
+    // the other order would leave it off.
     {"OneKeyBoundToSeveralCommandsActsForAllInTableOrder",
-     "use custom keys=1\r\nyellow bug inc=71\r\nvor1 cover=71\r\nvsi cover=71\r\n",
-     R"(place 0 KEYBOARD Alt VOR1 VSI
+     "use custom keys=1\r\nxpndr inc=71\r\nyellow bug inc=71\r\nxpndr dec=71\r\nvsi cover=71\r\n",
+     R"(place 0 KEYBOARD Alt VSI KING_KT76A_XPNDR
 key 0x11 down
 key 0x10 down
 key 71 down
 frame
 expect value Alt 7 852
-expect shown VOR1 9
 expect shown VSI 2
+expect image KING_KT76A_XPNDR 1 0x3241
 )"},
 
     {"TwoKeyboardsStepRepeatsTwiceButToggleOnce", "use custom keys=1\r\nyellow bug inc=65\r\nhsi cover=72\r\n",

@@ -177,6 +177,10 @@ TEST(RadioMath, SecondsWrapAndTheCounterFollowsTheClockOneStepAFrame) {
     EXPECT_EQ(wrap_second(59), 59u);
     EXPECT_EQ(second_after(58.0, 2), 0u);
     EXPECT_EQ(second_after(57.6, 2), 59u);
+    // Readings the clock never shows still give a second the counter reaches.
+    EXPECT_EQ(second_after(118.0, 2), 0u);
+    EXPECT_EQ(second_after(-3.0, 2), 59u);
+    EXPECT_LE(second_after(1e10, 2), 59u);
     struct Case {
         uint32_t counter;
         double clock;
