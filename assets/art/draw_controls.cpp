@@ -17,7 +17,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
 constexpr const char* kSans = "Liberation Sans";
 
-constexpr uint32_t kPlate = 0x44474C;   // the panel round the controls
+constexpr uint32_t kPlate = 0x44474C;    // the panel round the controls
 constexpr uint32_t kPlacard = 0xE6E6E6;  // white placard lettering
 constexpr uint32_t kBlackKnob = 0x1C1C1E;
 constexpr uint32_t kRedKnob = 0xB8281E;
@@ -52,7 +52,8 @@ void round_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
 void text(cairo_t* cr, const std::string& t, double x, double y, double size, uint32_t c, double width = 1e9,
           bool bold = true) {
     if (t.empty()) return;
-    cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_text_extents_t e;
     for (;; size -= 0.5) {
         cairo_set_font_size(cr, size);
@@ -85,9 +86,12 @@ void plate(cairo_t* cr, double w, double h, uint32_t c = kPlate) {
 void ball(cairo_t* cr, double x, double y, double r, uint32_t c) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.4, r * 0.1, x, y, r);
     const uint32_t hi = shade(c, 1.9) | 0x202020, lo = shade(c, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 0, ((hi >> 16) & 0xFF) / 255.0, ((hi >> 8) & 0xFF) / 255.0, (hi & 0xFF) / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 0.45, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, ((lo >> 16) & 0xFF) / 255.0, ((lo >> 8) & 0xFF) / 255.0, (lo & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 0, ((hi >> 16) & 0xFF) / 255.0, ((hi >> 8) & 0xFF) / 255.0,
+                                     (hi & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 0.45, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                                     (c & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, ((lo >> 16) & 0xFF) / 255.0, ((lo >> 8) & 0xFF) / 255.0,
+                                     (lo & 0xFF) / 255.0);
     cairo_set_source(cr, g);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
     cairo_fill(cr);
@@ -216,9 +220,12 @@ void valve_handle(cairo_t* cr, double x, double y, double len, double angle, uin
     }
     cairo_pattern_t* g = cairo_pattern_create_linear(-w, 0, w, 0);
     const uint32_t hi = shade(c, 1.7) | 0x181818, lo = shade(c, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 0, ((lo >> 16) & 0xFF) / 255.0, ((lo >> 8) & 0xFF) / 255.0, (lo & 0xFF) / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 0.4, ((hi >> 16) & 0xFF) / 255.0, ((hi >> 8) & 0xFF) / 255.0, (hi & 0xFF) / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, ((lo >> 16) & 0xFF) / 255.0, ((lo >> 8) & 0xFF) / 255.0, (lo & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 0, ((lo >> 16) & 0xFF) / 255.0, ((lo >> 8) & 0xFF) / 255.0,
+                                     (lo & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 0.4, ((hi >> 16) & 0xFF) / 255.0, ((hi >> 8) & 0xFF) / 255.0,
+                                     (hi & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, ((lo >> 16) & 0xFF) / 255.0, ((lo >> 8) & 0xFF) / 255.0,
+                                     (lo & 0xFF) / 255.0);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -271,17 +278,28 @@ struct Placard {
     std::string_view tooltip, text;
 };
 constexpr Placard kPlacards[] = {
-    {"Dome Light Switch", "DOME"},      {"Avionics Light Switch", "RADIO LT"},
-    {"Avionics Master", "AVIONICS"},    {"Pitot Heat Switch", "PITOT"},
-    {"Navigation Lights Switch", "NAV"}, {"Beacon Lights Switch", "BCN"},
-    {"Strobe Lights Switch", "STROBE"}, {"Taxi Lights Switch", "TAXI"},
-    {"Landing Lights Switch", "LAND"},  {"Toggle Leftview", "LEFT"},
-    {"Toggle Rightview", "RIGHT"},      {"Toggle Landingview", "LDG"},
-    {"Toggle Radiostack", "RADIO"},     {"Toggle GPS", "GPS"},
-    {"Toggle DME", "DME"},              {"Toggle Pedestal", "PED"},
-    {"Toggle 3rd Party", "3RD"},        {"Toggle OAT/Compass", "OAT"},
-    {"Toggle ADF", "ADF"},              {"Toggle Flaps", "FLAPS"},
-    {"Toggle Left Yoke", "L YOKE"},     {"Toggle Right Yoke", "R YOKE"},
+    {"Dome Light Switch", "DOME"},
+    {"Avionics Light Switch", "RADIO LT"},
+    {"Avionics Master", "AVIONICS"},
+    {"Pitot Heat Switch", "PITOT"},
+    {"Navigation Lights Switch", "NAV"},
+    {"Beacon Lights Switch", "BCN"},
+    {"Strobe Lights Switch", "STROBE"},
+    {"Taxi Lights Switch", "TAXI"},
+    {"Landing Lights Switch", "LAND"},
+    {"Toggle Leftview", "LEFT"},
+    {"Toggle Rightview", "RIGHT"},
+    {"Toggle Landingview", "LDG"},
+    {"Toggle Radiostack", "RADIO"},
+    {"Toggle GPS", "GPS"},
+    {"Toggle DME", "DME"},
+    {"Toggle Pedestal", "PED"},
+    {"Toggle 3rd Party", "3RD"},
+    {"Toggle OAT/Compass", "OAT"},
+    {"Toggle ADF", "ADF"},
+    {"Toggle Flaps", "FLAPS"},
+    {"Toggle Left Yoke", "L YOKE"},
+    {"Toggle Right Yoke", "R YOKE"},
     {"Toggle ViewMate", "CLOSE"},
 };
 
@@ -548,7 +566,8 @@ void selector_rg_face(cairo_t* cr, const Picture& p) {
         const char* name;
         double dx, dy;
         uint32_t c;
-    } marks[] = {{"LEFT", -1, 0, kPlacard}, {"BOTH", 0, -1, kPlacard}, {"RIGHT", 1, 0, kPlacard}, {"OFF", 0, 1, 0xE04030}};
+    } marks[] = {
+        {"LEFT", -1, 0, kPlacard}, {"BOTH", 0, -1, kPlacard}, {"RIGHT", 1, 0, kPlacard}, {"OFF", 0, 1, 0xE04030}};
     for (const auto& m : marks) {
         rgb(cr, m.c);
         cairo_set_line_width(cr, 2);
@@ -713,7 +732,7 @@ void stby_vac(cairo_t* cr, const Picture& p, bool on) {
     // The switch thrown on, over the face's switch at off.
     const double y = 52 - p.element->position.y;
     rgb(cr, kPlate);
-    cairo_rectangle(cr, p.w / 2.0 - 6, y - 16, 22, 38);
+    cairo_rectangle(cr, std::floor(p.w / 2.0) - 6, y - 16, 22, 38);
     cairo_fill(cr);
     toggle(cr, p.w / 2.0 + 4, y, 14, on);
 }
@@ -850,7 +869,7 @@ void compass_bezel(cairo_t* cr, const Picture& p) {
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     rgb(cr, 0xF0F0F0);
-    cairo_rectangle(cr, cx - 0.75, 10, 1.5, 13);
+    cairo_rectangle(cr, std::floor(cx) - 1, 10, 2, 13);
     cairo_fill(cr);
     text(cr, "N", 8, p.h - 5, 5.5, 0x909090);
 }
@@ -1086,66 +1105,223 @@ void viewmate(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
 bool draw_control(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
     const uint32_t id = p.id;
     switch (id) {
-        case 0x1000: key_face(cr, p); return true;
-        case 0x1020: case 0x1021: case 0x1022: case 0x1023: case 0x1024: case 0x1025: key(cr, p); return true;
-        case 0x1080: master_face(cr, p); return true;
-        case 0x1090: case 0x1091: case 0x1092: master(cr, p); return true;
-        case 0x1110: single_switch_face(cr, p, "PANEL LT", true); return true;
-        case 0x1100: case 0x1101: toggle(cr, p.w / 2.0, p.h / 2.0 + 4, 11, is_on(id)); return true;
-        case 0x4990: case 0x1120: switch_row(cr, p, gauges); return true;
-        case 0x5000: case 0x5001: case 0x5020: case 0x5021: case 0x5040: case 0x5041:
-        case 0x1130: case 0x1131: case 0x1140: case 0x1141: row_switch(cr, p); return true;
-        case 0x5060: single_switch_face(cr, p, "FUEL PUMP", false); return true;
-        case 0x5070: case 0x5071: toggle(cr, p.w / 2.0, p.h / 2.0, 10, is_on(id)); return true;
-        case 0x1350: quadrant_face(cr, p); return true;
-        case 0x1360: case 0x1370: case 0x1380: lever_knob(cr, p); return true;
-        case 0x1070: primer_face(cr, p); return true;
-        case 0x1060: case 0x1061: primer(cr, p); return true;
-        case 0x6260: primer_knob(cr, p); return true;
-        case 0x1230: carb_face(cr, p); return true;
-        case 0x1210: case 0x1220: carb(cr, p); return true;
-        case 0x5680: shutoff(cr, p, false); return true;
-        case 0x5690: shutoff(cr, p, true); return true;
-        case 0x5700: selector(cr, p, "BOTH"); return true;
-        case 0x5710: case 0x5720: selector(cr, p, last_word(id)); return true;
-        case 0x6170: selector_rg_face(cr, p); return true;
-        case 0x6200: case 0x6201: case 0x6202: case 0x6203: selector_rg(cr, p); return true;
-        case 0x1250: flaps_face(cr, p); return true;
-        case 0x1240: case 0x1241: case 0x1242: case 0x1243: case 0x1244: flap_handle(cr, p); return true;
-        case 0x1660: flap2_face(cr, p); return true;
-        case 0x1670: flap_pointer(cr, p); return true;
-        case 0x1620: case 0x1630: case 0x1640: case 0x1650: flap_lever(cr, p); return true;
-        case 0x6100: gear_face(cr, p); return true;
-        case 0x6110: case 0x6120: gear_lever(cr, p); return true;
-        case 0x5780: alt_static(cr, p, false); return true;
-        case 0x5770: alt_static(cr, p, true); return true;
-        case 0x5790: case 0x5800: stby_vac(cr, p, true); return true;
-        case 0x1990: glove_box(cr, p, false); return true;
-        case 0x2000: glove_box(cr, p, true); return true;
-        case 0x5930: ashtray(cr, p, false); return true;
-        case 0x5940: ashtray(cr, p, true); return true;
-        case 0x2010: case 0x2020: case 0x2030: case 0x2040: heat_knob(cr, p); return true;
-        case 0x2050: plate(cr, p.w, p.h); return true;
-        case 0x2890: case 0x2880: radio_master(cr, p, false); return true;
-        case 0x2870: radio_master(cr, p, true); return true;
-        case 0x5500: case 0x5520: nav_gps(cr, p, false); return true;
-        case 0x5510: nav_gps(cr, p, true); return true;
-        case 0x4390: hobbs_face(cr, p, false); return true;
-        case 0x4370: hobbs_face(cr, p, true); return true;
-        case 0x4320: compass_face(cr, p); return true;
-        case 0x4330: compass_bezel(cr, p); return true;
-        case 0x4340: compass_card(cr, p); return true;
-        case 0x5380: adi_face(cr, p, gauges); return true;
-        case 0x5390: bank_ring(cr, p); return true;
-        case 0x5350: bank_index(cr, p); return true;
-        case 0x5330: adi_aircraft(cr, p); return true;
-        case 0x5340: adi_pedestal(cr, p); return true;
-        case 0x1860: turn_face(cr, p); return true;
-        case 0x1840: turn_ball(cr, p); return true;
-        case 0x1850: turn_marks(cr, p); return true;
-        case 0x1870: dc_placard(cr, p); return true;
-        case 0x5820: viewmate(cr, p, gauges); return true;
-        default: return false;
+        case 0x1000:
+            key_face(cr, p);
+            return true;
+        case 0x1020:
+        case 0x1021:
+        case 0x1022:
+        case 0x1023:
+        case 0x1024:
+        case 0x1025:
+            key(cr, p);
+            return true;
+        case 0x1080:
+            master_face(cr, p);
+            return true;
+        case 0x1090:
+        case 0x1091:
+        case 0x1092:
+            master(cr, p);
+            return true;
+        case 0x1110:
+            single_switch_face(cr, p, "PANEL LT", true);
+            return true;
+        case 0x1100:
+        case 0x1101:
+            toggle(cr, p.w / 2.0, p.h / 2.0 + 4, 11, is_on(id));
+            return true;
+        case 0x4990:
+        case 0x1120:
+            switch_row(cr, p, gauges);
+            return true;
+        case 0x5000:
+        case 0x5001:
+        case 0x5020:
+        case 0x5021:
+        case 0x5040:
+        case 0x5041:
+        case 0x1130:
+        case 0x1131:
+        case 0x1140:
+        case 0x1141:
+            row_switch(cr, p);
+            return true;
+        case 0x5060:
+            single_switch_face(cr, p, "FUEL PUMP", false);
+            return true;
+        case 0x5070:
+        case 0x5071:
+            toggle(cr, p.w / 2.0, p.h / 2.0, 10, is_on(id));
+            return true;
+        case 0x1350:
+            quadrant_face(cr, p);
+            return true;
+        case 0x1360:
+        case 0x1370:
+        case 0x1380:
+            lever_knob(cr, p);
+            return true;
+        case 0x1070:
+            primer_face(cr, p);
+            return true;
+        case 0x1060:
+        case 0x1061:
+            primer(cr, p);
+            return true;
+        case 0x6260:
+            primer_knob(cr, p);
+            return true;
+        case 0x1230:
+            carb_face(cr, p);
+            return true;
+        case 0x1210:
+        case 0x1220:
+            carb(cr, p);
+            return true;
+        case 0x5680:
+            shutoff(cr, p, false);
+            return true;
+        case 0x5690:
+            shutoff(cr, p, true);
+            return true;
+        case 0x5700:
+            selector(cr, p, "BOTH");
+            return true;
+        case 0x5710:
+        case 0x5720:
+            selector(cr, p, last_word(id));
+            return true;
+        case 0x6170:
+            selector_rg_face(cr, p);
+            return true;
+        case 0x6200:
+        case 0x6201:
+        case 0x6202:
+        case 0x6203:
+            selector_rg(cr, p);
+            return true;
+        case 0x1250:
+            flaps_face(cr, p);
+            return true;
+        case 0x1240:
+        case 0x1241:
+        case 0x1242:
+        case 0x1243:
+        case 0x1244:
+            flap_handle(cr, p);
+            return true;
+        case 0x1660:
+            flap2_face(cr, p);
+            return true;
+        case 0x1670:
+            flap_pointer(cr, p);
+            return true;
+        case 0x1620:
+        case 0x1630:
+        case 0x1640:
+        case 0x1650:
+            flap_lever(cr, p);
+            return true;
+        case 0x6100:
+            gear_face(cr, p);
+            return true;
+        case 0x6110:
+        case 0x6120:
+            gear_lever(cr, p);
+            return true;
+        case 0x5780:
+            alt_static(cr, p, false);
+            return true;
+        case 0x5770:
+            alt_static(cr, p, true);
+            return true;
+        case 0x5790:
+        case 0x5800:
+            stby_vac(cr, p, true);
+            return true;
+        case 0x1990:
+            glove_box(cr, p, false);
+            return true;
+        case 0x2000:
+            glove_box(cr, p, true);
+            return true;
+        case 0x5930:
+            ashtray(cr, p, false);
+            return true;
+        case 0x5940:
+            ashtray(cr, p, true);
+            return true;
+        case 0x2010:
+        case 0x2020:
+        case 0x2030:
+        case 0x2040:
+            heat_knob(cr, p);
+            return true;
+        case 0x2050:
+            plate(cr, p.w, p.h);
+            return true;
+        case 0x2890:
+        case 0x2880:
+            radio_master(cr, p, false);
+            return true;
+        case 0x2870:
+            radio_master(cr, p, true);
+            return true;
+        case 0x5500:
+        case 0x5520:
+            nav_gps(cr, p, false);
+            return true;
+        case 0x5510:
+            nav_gps(cr, p, true);
+            return true;
+        case 0x4390:
+            hobbs_face(cr, p, false);
+            return true;
+        case 0x4370:
+            hobbs_face(cr, p, true);
+            return true;
+        case 0x4320:
+            compass_face(cr, p);
+            return true;
+        case 0x4330:
+            compass_bezel(cr, p);
+            return true;
+        case 0x4340:
+            compass_card(cr, p);
+            return true;
+        case 0x5380:
+            adi_face(cr, p, gauges);
+            return true;
+        case 0x5390:
+            bank_ring(cr, p);
+            return true;
+        case 0x5350:
+            bank_index(cr, p);
+            return true;
+        case 0x5330:
+            adi_aircraft(cr, p);
+            return true;
+        case 0x5340:
+            adi_pedestal(cr, p);
+            return true;
+        case 0x1860:
+            turn_face(cr, p);
+            return true;
+        case 0x1840:
+            turn_ball(cr, p);
+            return true;
+        case 0x1850:
+            turn_marks(cr, p);
+            return true;
+        case 0x1870:
+            dc_placard(cr, p);
+            return true;
+        case 0x5820:
+            viewmate(cr, p, gauges);
+            return true;
+        default:
+            return false;
     }
 }
 
