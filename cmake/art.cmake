@@ -32,6 +32,7 @@ else()
     ${PROJECT_SOURCE_DIR}/assets/art/panelart.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/layout.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/draw.cpp
+    ${PROJECT_SOURCE_DIR}/assets/art/draw_controls.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/families.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/table.cpp)
   set_target_properties(panelart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/assets/art)

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "assets/art/draw_controls.h"
 #include "assets/art/families.h"
 #include "assets/art/table.h"
 
@@ -862,6 +863,12 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     const Style& s = style_of(p.gauge->name);
+    if (draw_control(cr, p, gauges)) {
+        cairo_destroy(cr);
+        std::vector<uint8_t> dib = to_dib(surface, p.transparent);
+        cairo_surface_destroy(surface);
+        return dib;
+    }
     switch (p.role) {
         case Role::kFace:
             face(cr, p, gauges, true);

@@ -63,6 +63,10 @@ void background_extent(Gauge& g) {
                 break;
         }
     }
+    // A background the art table sizes: room round its elements the records do not ask for (a compass
+    // card's window).
+    if (!g.chain.empty())
+        if (const Art* a = art_of(g.chain[0]->resource_id); a != nullptr && a->w > 0) grow(w, h, a->w, a->h);
     if (w == 0 || h == 0) {
         // Nothing placed on it yet: a plate of the design width.
         g.placeholder = true;
@@ -76,6 +80,15 @@ void background_extent(Gauge& g) {
 void fit(const Gauge& g, const ElementHeader* e, int& w, int& h) {
     w = std::clamp(w, 1, std::max(1, g.w - e->position.x));
     h = std::clamp(h, 1, std::max(1, g.h - e->position.y));
+}
+
+// The size the art table gives a picture, where the records leave it open.
+bool table_size(uint32_t id, int& w, int& h) {
+    const Art* a = art_of(id);
+    if (a == nullptr || a->w <= 0 || a->h <= 0) return false;
+    w = a->w;
+    h = a->h;
+    return true;
 }
 
 void add(std::map<uint32_t, Picture>& out, Picture p) {
@@ -264,6 +277,7 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                 case panel::kSlider:
                     p.w = box ? box->w : (x < g.w / 2 ? g.w - 2 * x : 16);
                     p.h = box ? box->h : 10;
+                    table_size(p.id, p.w, p.h);
                     fit(g, e, p.w, p.h);
                     break;
                 case panel::kMovingImage: {
@@ -272,6 +286,7 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                     p.strip_y = m->y_start != m->y_end;
                     int w = box ? box->w : (p.strip_y && !p.strip_x ? 12 : (x < g.w / 2 ? g.w - 2 * x : 24));
                     int h = box ? box->h : (p.strip_y && !p.strip_x ? 18 : 16);
+                    table_size(p.id, w, h);
                     fit(g, e, w, h);
                     p.w = p.strip_x ? w * moving_cells(m->x_start, m->x_end) : w;
                     p.h = p.strip_y ? h * moving_cells(m->y_start, m->y_end) : h;
@@ -299,6 +314,7 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                         p.h = box ? box->h : (small ? 10 : side);
                         fit(g, e, p.w, p.h);
                     }
+                    if (table_size(p.id, p.w, p.h)) fit(g, e, p.w, p.h);
                     for (int f = 0; f < p.frames; ++f) {
                         Picture q = p;
                         q.id = p.id + static_cast<uint32_t>(f);

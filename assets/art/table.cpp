@@ -35,22 +35,22 @@ constexpr Art kArt[] = {
     {0x1190, kCover,     "vertical speed cover",                                            0},
     // TURN
     {0x1860, kFace,      "turn coordinator dial: L and R rate marks, 2 MIN",                0},
-    {0x1840, kBall,      "slip ball in its tube",                                           0},
-    {0x1850, kPlate,     "inclinometer tube marks over the ball",                           0},
-    {0x1870, kPlate,     "D.C. ELEC placard, shown while powered",                          0},
+    {0x1840, kBall,      "slip ball in its tube",                                           0, 100, 16},
+    {0x1850, kPlate,     "inclinometer tube marks over the ball",                           0, 16, 14},
+    {0x1870, kPlate,     "D.C. ELEC placard, shown while powered",                          0, 19, 12},
     {0x1830, kWings,     "miniature aircraft, turn rate",                                   0},
     {0x1880, kCover,     "turn coordinator cover",                                          0},
     // ADI
     {0x5380, kFace,      "attitude indicator case, bank scale 10 20 30 60 90",              0},
     {0x5390, kRing,      "bank ring: sky pointer and bank marks, turning",                  0},
     {0x5360, kHorizon,   "horizon card: sky, ground, pitch ladder 5-20",                    0},
-    {0x5330, kSlider,    "miniature aircraft, orange, on the pivot",                        0},
-    {0x5340, kPlate,     "miniature aircraft centre dot and knob housing",                  0},
-    {0x5350, kPlate,     "fixed bank index at the top",                                     0},
+    {0x5330, kSlider,    "miniature aircraft, orange, on the pivot",                        0, 90, 10},
+    {0x5340, kPlate,     "miniature aircraft centre dot and knob housing",                  0, 50, 30},
+    {0x5350, kPlate,     "fixed bank index at the top",                                     0, 30, 12},
     {0x5370, kCover,     "attitude indicator cover",                                        0},
     // COMPASS
-    {0x4320, kFace,      "compass case with lubber window",                                 0},
-    {0x4340, kStrip,     "compass card: N 3 6 E 12 15 S 21 24 W 30 33",                     0},
+    {0x4320, kFace,      "compass case with lubber window",                                 0, 76, 44},
+    {0x4340, kStrip,     "compass card: N 3 6 E 12 15 S 21 24 W 30 33",                     0, 74, 20},
     {0x4330, kBezel,     "compass window frame and lubber line",                            0},
 
     // ---- Heading, course and ADF indicators, clock
@@ -390,7 +390,7 @@ constexpr Art kArt[] = {
     // ---- Cockpit controls
     // KEY
     {0x1000, kFace,      "ignition switch: OFF R L BOTH START, key slot",                   0},
-    {0x1020, kSelector,  "key at OFF",                                                      0},
+    {0x1020, kSelector,  "key at OFF",                                                      0, 68, 50},
     {0x1021, kSelector,  "key at L",                                                        0},
     {0x1022, kSelector,  "key at R",                                                        0},
     {0x1023, kSelector,  "key at BOTH",                                                     0},
@@ -398,32 +398,32 @@ constexpr Art kArt[] = {
     {0x1025, kSelector,  "key removed",                                                     0},
     // MSTR
     {0x1080, kFace,      "master switch mount, MASTER",                                     0},
-    {0x1090, kSelector,  "BAT on, ALT off",                                                 0},
+    {0x1090, kSelector,  "BAT on, ALT off",                                                 0, 36, 57},
     {0x1091, kSelector,  "BAT and ALT on",                                                  0},
     {0x1092, kSelector,  "both off",                                                        0},
     // PNLTS
     {0x1110, kFace,      "panel lights switch mount, PANEL LTS",                            0},
-    {0x1100, kSwitch,    "OFF",                                                             0},
+    {0x1100, kSwitch,    "OFF",                                                             0, 43, 41},
     {0x1101, kSwitch,    "ON",                                                              0},
     // LIGHTS
     {0x4990, kFace,      "switch row: PANEL, AVIONICS, PITOT, NAV, BCN, STROBE, TAXI, LAND", 0},
-    {0x5000, kSwitch,    "OFF",                                                             0},
+    {0x5000, kSwitch,    "OFF",                                                             0, 44, 30},
     {0x5001, kSwitch,    "ON",                                                              0},
-    {0x5020, kSwitch,    "AVIONICS off",                                                    0},
+    {0x5020, kSwitch,    "AVIONICS off",                                                    0, 18, 24},
     {0x5021, kSwitch,    "AVIONICS on",                                                     0},
-    {0x5040, kSwitch,    "OFF",                                                             0},
+    {0x5040, kSwitch,    "OFF",                                                             0, 18, 23},
     {0x5041, kSwitch,    "ON",                                                              0},
     // LIGHTS2
     {0x1120, kFace,      "switch row: PANEL, PITOT, NAV, STROBE, BCN, LAND",                0},
-    {0x1130, kSwitch,    "ON",                                                              0},
+    {0x1130, kSwitch,    "ON",                                                              0, 18, 25},
     {0x1131, kSwitch,    "OFF",                                                             0},
-    {0x1140, kSwitch,    "ON",                                                              0},
+    {0x1140, kSwitch,    "ON",                                                              0, 18, 25},
     {0x1141, kSwitch,    "OFF",                                                             0},
     // THROT
     {0x1350, kFace,      "quadrant: THROTTLE, PROP, MIXTURE, PUSH RICH, PULL LEAN",         0},
-    {0x1370, kSlider,    "throttle knob, black",                                            0},
-    {0x1380, kSlider,    "propeller knob, blue",                                            0},
-    {0x1360, kSlider,    "mixture knob, red",                                               0},
+    {0x1370, kSlider,    "throttle knob, black",                                            0, 50, 40},
+    {0x1380, kSlider,    "propeller knob, blue",                                            0, 50, 40},
+    {0x1360, kSlider,    "mixture knob, red",                                               0, 48, 40},
     // PRIMR
     {0x1070, kFace,      "primer mount, PRIMER",                                            0},
     {0x1061, kPushPull,  "primer out",                                                      0},
@@ -440,7 +440,7 @@ constexpr Art kArt[] = {
     {0x5720, kValve,     "fuel selector at RIGHT",                                          0},
     // FUELSELECTRG
     {0x6170, kFace,      "fuel selector plate: LEFT, RIGHT, BOTH, OFF",                     0},
-    {0x6200, kSelector,  "BOTH",                                                            0},
+    {0x6200, kSelector,  "BOTH",                                                            0, 95, 91},
     {0x6201, kSelector,  "LEFT",                                                            0},
     {0x6202, kSelector,  "OFF",                                                             0},
     {0x6203, kSelector,  "RIGHT",                                                           0},
@@ -449,14 +449,14 @@ constexpr Art kArt[] = {
     {0x5690, kValve,     "fuel shutoff at ON",                                              0},
     // FPUMP
     {0x5060, kFace,      "fuel pump switch mount, FUEL PUMP",                               0},
-    {0x5070, kSwitch,    "OFF",                                                             0},
+    {0x5070, kSwitch,    "OFF",                                                             0, 25, 32},
     {0x5071, kSwitch,    "ON",                                                              0},
     // COWLFLAP
     {0x5660, kFace,      "cowl flap plate: OPEN, CLOSED",                                   0},
     {0x5670, kSlider,    "cowl flap handle",                                                0},
     // FLAPS
     {0x1250, kFace,      "flap switch plate: UP 10 20 FULL",                                0},
-    {0x1240, kLever,     "UP",                                                              0},
+    {0x1240, kLever,     "UP",                                                              0, 85, 120},
     {0x1241, kLever,     "10",                                                              0},
     {0x1242, kLever,     "20",                                                              0},
     {0x1243, kLever,     "FULL",                                                            0},
@@ -487,8 +487,8 @@ constexpr Art kArt[] = {
     {0x1051, kLever,     "PARK BRAKE set",                                                  0},
     // GEARLEVER
     {0x6100, kFace,      "gear lever slot: UP, DOWN",                                       0},
-    {0x6110, kLever,     "gear lever DOWN",                                                 0},
-    {0x6120, kLever,     "gear lever UP",                                                   0},
+    {0x6110, kLever,     "gear lever DOWN",                                                 0, 30, 94},
+    {0x6120, kLever,     "gear lever UP",                                                   0, 30, 94},
     // GEARLAMP
     {0x5950, kFace,      "gear lamps mount",                                                0},
     {0x5960, kLamp,      "gear down lamp",                                                  0x30E040},
@@ -510,10 +510,10 @@ constexpr Art kArt[] = {
     {0x5940, kDoor,      "ashtray, open",                                                   0},
     // HEAT
     {0x2050, kFace,      "cabin heat and air knobs: CABIN HT, CABIN AIR",                   0},
-    {0x2010, kPushPull,  "CABIN AIR in",                                                    0},
-    {0x2020, kPushPull,  "CABIN AIR out",                                                   0},
-    {0x2030, kPushPull,  "CABIN HT in",                                                     0},
-    {0x2040, kPushPull,  "CABIN HT out",                                                    0},
+    {0x2010, kPushPull,  "CABIN AIR in",                                                    0, 46, 58},
+    {0x2020, kPushPull,  "CABIN AIR out",                                                   0, 46, 58},
+    {0x2030, kPushPull,  "CABIN HT in",                                                     0, 46, 58},
+    {0x2040, kPushPull,  "CABIN HT out",                                                    0, 46, 58},
 
     // ---- Panel windows and view toggles
     // CLICK_RIGHTVIEW

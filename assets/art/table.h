@@ -44,6 +44,9 @@ struct Art {
     Role role;
     const char* shows;  // what the picture shows: its legend, placard or position
     uint32_t colour;    // 0xRRGGBB: a lamp's or flag's lit colour, a bug's paint; 0 for none
+    // The picture's size (a strip's window, a background's least size) where the records leave it open;
+    // 0 to take it from the records.
+    int w = 0, h = 0;
 };
 
 // The entry of a bitmap, or nullptr for one the table does not know.

@@ -360,3 +360,94 @@ TEST(ModulePictures, CoversLeaveTheKnobsAndBezelsTheirOpeningSeeThrough) {
         EXPECT_EQ(rgb == 0, c.see_through) << std::hex << c.id << " at " << std::dec << c.x << "," << c.y;
     }
 }
+
+namespace {
+
+host::Dib module_bitmap(host::Host& h, uint32_t id) {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    std::string error;
+    EXPECT_TRUE(h.module()->bitmap(id, data, size)) << std::hex << id;
+    auto dib = host::parse_dib(data, size, error);
+    EXPECT_TRUE(dib) << error;
+    return dib ? *dib : host::Dib{};
+}
+
+int differing_pixels(const host::Dib& a, const host::Dib& b) {
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) n += a.rgb(x, y) != b.rgb(x, y);
+    return n;
+}
+
+}  // namespace
+
+// Every position of a switch, key or rocker reads differently from every other, so on and off, or OFF and
+// "key removed", cannot be taken for one another.
+TEST(ModulePictures, ControlPositionsLookDifferent) {
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    const std::vector<std::vector<uint32_t>> strips = {
+        {0x1020, 0x1021, 0x1022, 0x1023, 0x1024, 0x1025},  // key: OFF L R BOTH START, removed
+        {0x1090, 0x1091, 0x1092},                          // master: BAT, BAT and ALT, off
+        {0x1100, 0x1101},
+        {0x5000, 0x5001},
+        {0x5040, 0x5041},
+        {0x1130, 0x1131},
+        {0x5070, 0x5071},
+        {0x1060, 0x1061},
+        {0x1210, 0x1220},
+        {0x2010, 0x2020},
+        {0x6110, 0x6120},
+        {0x6200, 0x6201, 0x6202, 0x6203},
+        {0x1240, 0x1241, 0x1242, 0x1243},
+        {0x5680, 0x5690},
+        {0x5780, 0x5770},
+        {0x1990, 0x2000},
+        {0x5930, 0x5940},
+        {0x2880, 0x2870},
+    };
+    for (const auto& s : strips)
+        for (std::size_t i = 0; i < s.size(); ++i)
+            for (std::size_t j = i + 1; j < s.size(); ++j)
+                EXPECT_GT(differing_pixels(module_bitmap(h, s[i]), module_bitmap(h, s[j])), 20)
+                    << std::hex << s[i] << " and " << s[j];
+}
+
+// The quadrant's knobs: throttle black, propeller blue, mixture red, sampled in the knob below its cap.
+TEST(ModulePictures, QuadrantKnobsHaveTheirColours) {
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    const struct {
+        uint32_t id;
+        const char* colour;
+    } knobs[] = {{0x1370, "black"}, {0x1380, "blue"}, {0x1360, "red"}};
+    for (const auto& k : knobs) {
+        const host::Dib d = module_bitmap(h, k.id);
+        const uint32_t c = d.rgb(d.width / 2, 32);
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        const std::string want = k.colour;
+        const bool ok = want == "black"  ? std::max({r, g, b}) < 80
+                        : want == "blue" ? b > r + 40 && b > g + 20
+                                         : r > g + 60 && r > b + 60;
+        EXPECT_TRUE(ok) << k.colour << " knob reads " << std::hex << c;
+    }
+}
+
+// The compass window is clear over the card but for the lubber line, and the card carries its headings.
+TEST_F(Render, TheCompassCardShowsThroughItsWindowUnderTheLubberLine) {
+    host::Placement& p = host.place(0, host.module()->find("COMPASS"));
+    host.aircraft().tokens.set(81, 0);
+    const Image north = render(p, "n.png");
+    host.aircraft().tokens.set(81, 90);
+    const Image east = render(p, "e.png");
+    // Beside the lubber line the card's letters change with the heading; under it the line stays white.
+    int changed = 0;
+    for (int y = 26; y < 34; ++y)
+        for (int x = 30; x < 46; ++x) changed += north.at(x, y) != east.at(x, y);
+    EXPECT_GT(changed, 10);
+    EXPECT_TRUE(north.bright_near(38, 12, 1));
+}
