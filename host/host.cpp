@@ -200,6 +200,7 @@ void Host::unload() {
     if (!module_) return;
     kill_all();
     module_.reset();
+    images_.clear();  // keyed by the records of the module just unloaded
 }
 
 bool Host::reload(std::string& error) {
@@ -531,7 +532,7 @@ void Host::on_element_service(const char* service, ElementHeader* element, uint3
     // with the bitmap's size where the module image carries the bitmap (0 by 0 otherwise).
     if (std::string_view(service) == "element_list_install" && element != nullptr && element->type == kStaticImage &&
         element->gauge != nullptr && element->gauge->version == kLegacyHeaderVersion) {
-        HostImage& image = images_.emplace_back();
+        HostImage& image = images_[element];
         if (module_) module_->bitmap_size(element->resource_id, image.size);
         reinterpret_cast<LegacyStaticElement*>(element)->image = &image;
     }
@@ -558,5 +559,13 @@ void Host::on_mouse_service(const char* service, MouseRect* list, void* gauge, c
 }
 
 std::vector<ServiceCall> Host::take_service_calls() { return std::exchange(service_calls, {}); }
+
+void Host::forget_activity() {
+    events_.clear();
+    window_requests_.clear();
+    service_calls.clear();
+    command_events.clear();
+    command_windows.clear();
+}
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -134,6 +135,9 @@ class Host {
     bool collect_tokens = false;
     std::set<uint32_t> tokens_seen;
     std::vector<ServiceCall> take_service_calls();
+    // Drops the activity logs above. A long-running driver that reads none of them (the soak, the server)
+    // calls this so they do not grow for as long as it runs.
+    void forget_activity();
 
     // Entry points of the panel-services table (the module calls these).
     void on_window_request(WindowAction action, uint32_t window);
@@ -161,7 +165,8 @@ class Host {
     std::vector<EventRecord> events_;
     std::vector<WindowRequest> window_requests_;
     bool draining_ = false;
-    std::deque<panel::HostImage> images_;  // the pictures loaded for version-610 static images
+    // The picture loaded for each version-610 static image, one per element however often it is installed.
+    std::map<const panel::ElementHeader*, panel::HostImage> images_;
     Placement* installing_ = nullptr;      // the placement whose routines run now
 };
 

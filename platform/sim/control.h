@@ -45,6 +45,8 @@ struct MessageBox {
     uint32_t flags;
 };
 const std::vector<MessageBox>& message_boxes();
+// Forgets the boxes shown so far (a long run that reads none keeps them from piling up).
+void clear_message_boxes();
 
 // ---- keyboard ----
 
