@@ -477,6 +477,7 @@ std::optional<MouseResult> Host::deliver(Placement& p, std::size_t index, uint32
     if (r.type != kMouseChild || (r.callback == nullptr && r.key_event == 0)) return std::nullopt;
     MouseResult result;
     result.record = static_cast<int>(index);
+    result.where = where;
     result.accepted = accepts(r, flags);
     if (!result.accepted) return result;
     if (r.callback != nullptr) {
@@ -488,6 +489,19 @@ std::optional<MouseResult> Host::deliver(Placement& p, std::size_t index, uint32
     }
     drain_opened();
     return result;
+}
+
+std::pair<int32_t, int> Host::cursor(const Placement& p, int32_t x, int32_t y) const {
+    const MouseRect* list = p.mouse;
+    const PlacedArea* best = nullptr;
+    const std::vector<PlacedArea> areas = place_areas(list);
+    for (const PlacedArea& a : areas) {
+        const MouseRect& r = list[a.index];
+        if (r.type != kMouseChild || !holds(a, x, y) || (r.callback == nullptr && r.key_event == 0)) continue;
+        if (best == nullptr || a.depth > best->depth) best = &a;
+    }
+    if (best == nullptr) return {-1, -1};
+    return {list[best->index].cursor, static_cast<int>(best->index)};
 }
 
 std::optional<std::string> Host::tooltip(const Placement& p, int32_t x, int32_t y) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/legacy_records.h"
@@ -65,6 +66,7 @@ struct MouseResult {
     bool accepted = false;  // the record's event flags take this event
     bool by_callback = false;
     uint32_t key_event = 0;
+    panel::Point where{0, 0};  // the point inside the area, as its callback received it
 };
 
 // A call the module made to one of the element-list or mouse-list services, with what it named.
@@ -119,6 +121,8 @@ class Host {
     // `where` is the pointer position inside the area, as the callback receives it.
     std::optional<MouseResult> deliver(Placement& p, std::size_t index, uint32_t flags, panel::Point where = {0, 0});
     std::optional<std::string> tooltip(const Placement& p, int32_t x, int32_t y) const;
+    // The cursor the area a click at x, y would reach names (-1 for none), and that area's record.
+    std::pair<int32_t, int> cursor(const Placement& p, int32_t x, int32_t y) const;
 
     Aircraft& aircraft() { return aircraft_; }
     // Sends a key event as the host (a key-event mouse area); logged like the module's.
