@@ -137,6 +137,7 @@ int serve_panel(const host::RunOptions& options, ServeOptions o) {
         o.host_dir = name == "GAUGES"                    ? folder.parent_path().string()
                      : fs::is_directory(folder / "hostdir") ? (folder / "hostdir").string()
                                                             : folder.string();
+        o.host_dir = fs::path(o.host_dir).lexically_normal().string();
     }
     if (o.flight.empty() && exists(PANEL_SOURCE_DIR "/demo/flight.scn")) o.flight = PANEL_SOURCE_DIR "/demo/flight.scn";
     return serve::serve(o, std::cout, std::cerr);

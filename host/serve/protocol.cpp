@@ -70,7 +70,8 @@ std::optional<Message> read_message(std::string_view text) {
     if (text.empty() || text.size() > kMaxMessage) return std::nullopt;
     for (char c : text)
         if (c < 0x20 || c > 0x7E) return std::nullopt;
-    const std::vector<std::string_view> w = words(" " + std::string(text));
+    const std::string spaced = " " + std::string(text);
+    const std::vector<std::string_view> w = words(spaced);
     if (w.empty()) return std::nullopt;
     Message m;
     const std::string_view verb = w[0];
