@@ -399,8 +399,9 @@ void View::set(Quantity q, double v) {
             t.set(303, v);
             t.set(304, v);
             break;
-        case Quantity::kBus:
+        case Quantity::kBus:  // the main bus and the avionics bus behind it
             t.set(769, v);
+            t.set(740, v);
             break;
         case Quantity::kHour:
             t.set(host::kClockHour, std::floor(v));
