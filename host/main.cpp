@@ -72,12 +72,9 @@ constexpr const char* kUsage =
     "                               [--remove-sound NAME] [--render-dir DIR]\n"
     "       panelhost bench [--frames N] [--module PATH]\n"
     "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n"
-    "       panelhost serve [--panel FILE] [--module PATH] [--host-dir DIR] [--port N] [--fps N] [--flight FILE]
-"
-    "       panelhost pictures [--module PATH]
-"
-    "       panelhost records [--module PATH]
-";
+    "       panelhost serve [--panel FILE] [--module PATH] [--host-dir DIR] [--port N] [--fps N] [--flight FILE]\n"
+    "       panelhost pictures [--module PATH]\n"
+    "       panelhost records [--module PATH]\n";
 
 std::string executable_folder() {
 #if defined(_WIN32)
