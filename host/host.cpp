@@ -200,6 +200,7 @@ void Host::unload() {
     if (!module_) return;
     kill_all();
     module_.reset();
+    images_.clear();  // keyed by the records of the module just unloaded
 }
 
 bool Host::reload(std::string& error) {
@@ -476,6 +477,7 @@ std::optional<MouseResult> Host::deliver(Placement& p, std::size_t index, uint32
     if (r.type != kMouseChild || (r.callback == nullptr && r.key_event == 0)) return std::nullopt;
     MouseResult result;
     result.record = static_cast<int>(index);
+    result.where = where;
     result.accepted = accepts(r, flags);
     if (!result.accepted) return result;
     if (r.callback != nullptr) {
@@ -487,6 +489,19 @@ std::optional<MouseResult> Host::deliver(Placement& p, std::size_t index, uint32
     }
     drain_opened();
     return result;
+}
+
+std::pair<int32_t, int> Host::cursor(const Placement& p, int32_t x, int32_t y) const {
+    const MouseRect* list = p.mouse;
+    const PlacedArea* best = nullptr;
+    const std::vector<PlacedArea> areas = place_areas(list);
+    for (const PlacedArea& a : areas) {
+        const MouseRect& r = list[a.index];
+        if (r.type != kMouseChild || !holds(a, x, y) || (r.callback == nullptr && r.key_event == 0)) continue;
+        if (best == nullptr || a.depth > best->depth) best = &a;
+    }
+    if (best == nullptr) return {-1, -1};
+    return {list[best->index].cursor, static_cast<int>(best->index)};
 }
 
 std::optional<std::string> Host::tooltip(const Placement& p, int32_t x, int32_t y) const {
@@ -531,7 +546,7 @@ void Host::on_element_service(const char* service, ElementHeader* element, uint3
     // with the bitmap's size where the module image carries the bitmap (0 by 0 otherwise).
     if (std::string_view(service) == "element_list_install" && element != nullptr && element->type == kStaticImage &&
         element->gauge != nullptr && element->gauge->version == kLegacyHeaderVersion) {
-        HostImage& image = images_.emplace_back();
+        HostImage& image = images_[element];
         if (module_) module_->bitmap_size(element->resource_id, image.size);
         reinterpret_cast<LegacyStaticElement*>(element)->image = &image;
     }
@@ -558,5 +573,13 @@ void Host::on_mouse_service(const char* service, MouseRect* list, void* gauge, c
 }
 
 std::vector<ServiceCall> Host::take_service_calls() { return std::exchange(service_calls, {}); }
+
+void Host::forget_activity() {
+    events_.clear();
+    window_requests_.clear();
+    service_calls.clear();
+    command_events.clear();
+    command_windows.clear();
+}
 
 }  // namespace host

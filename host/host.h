@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/legacy_records.h"
@@ -64,6 +66,7 @@ struct MouseResult {
     bool accepted = false;  // the record's event flags take this event
     bool by_callback = false;
     uint32_t key_event = 0;
+    panel::Point where{0, 0};  // the point inside the area, as its callback received it
 };
 
 // A call the module made to one of the element-list or mouse-list services, with what it named.
@@ -118,6 +121,8 @@ class Host {
     // `where` is the pointer position inside the area, as the callback receives it.
     std::optional<MouseResult> deliver(Placement& p, std::size_t index, uint32_t flags, panel::Point where = {0, 0});
     std::optional<std::string> tooltip(const Placement& p, int32_t x, int32_t y) const;
+    // The cursor the area a click at x, y would reach names (-1 for none), and that area's record.
+    std::pair<int32_t, int> cursor(const Placement& p, int32_t x, int32_t y) const;
 
     Aircraft& aircraft() { return aircraft_; }
     // Sends a key event as the host (a key-event mouse area); logged like the module's.
@@ -134,6 +139,9 @@ class Host {
     bool collect_tokens = false;
     std::set<uint32_t> tokens_seen;
     std::vector<ServiceCall> take_service_calls();
+    // Drops the activity logs above. A long-running driver that reads none of them (the soak, the server)
+    // calls this so they do not grow for as long as it runs.
+    void forget_activity();
 
     // Entry points of the panel-services table (the module calls these).
     void on_window_request(WindowAction action, uint32_t window);
@@ -161,7 +169,8 @@ class Host {
     std::vector<EventRecord> events_;
     std::vector<WindowRequest> window_requests_;
     bool draining_ = false;
-    std::deque<panel::HostImage> images_;  // the pictures loaded for version-610 static images
+    // The picture loaded for each version-610 static image, one per element however often it is installed.
+    std::map<const panel::ElementHeader*, panel::HostImage> images_;
     Placement* installing_ = nullptr;      // the placement whose routines run now
 };
 

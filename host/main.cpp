@@ -6,12 +6,14 @@
 //   panelhost pictures [--module PATH]
 //   panelhost records [--module PATH]
 //   panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]
+//   panelhost serve [--panel FILE] [--module PATH] [--host-dir DIR] [--port N] [--fps N] [--flight FILE]
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -26,6 +28,9 @@
 #include "host/scenario/scenario.h"
 #include "host/scenario/sound_commands.h"
 #include "host/soak.h"
+#if !defined(_WIN32)
+#include "host/serve/server.h"
+#endif
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -67,6 +72,7 @@ constexpr const char* kUsage =
     "                               [--remove-sound NAME] [--render-dir DIR]\n"
     "       panelhost bench [--frames N] [--module PATH]\n"
     "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n"
+    "       panelhost serve [--panel FILE] [--module PATH] [--host-dir DIR] [--port N] [--fps N] [--flight FILE]\n"
     "       panelhost pictures [--module PATH]\n"
     "       panelhost records [--module PATH]\n";
 
@@ -103,6 +109,46 @@ std::string default_module() {
         if (exists(p)) return p;
     return dir + "/sl240pnl";
 }
+
+#if !defined(_WIN32)
+using ServeOptions = serve::ServeOptions;
+
+// The panel beside an installed module (or the sample one of the sources), the simulator folder as `run`
+// finds it, and the demo flight when the sources hold one.
+int serve_panel(const host::RunOptions& options, ServeOptions o) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(options.module_path).parent_path();
+    o.module = options.module_path;
+    if (o.panel.empty()) {
+        for (const fs::path& p : {folder / "panel.cfg", folder.parent_path() / "panel.cfg",
+                                  fs::path(PANEL_SOURCE_DIR) / "assets/install/panel.cfg"})
+            if (exists(p.string())) {
+                o.panel = p.string();
+                break;
+            }
+    }
+    o.host_dir = options.host_dir;
+    if (o.host_dir.empty()) {
+        std::string name = folder.filename().string();
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        o.host_dir = name == "GAUGES"                    ? folder.parent_path().string()
+                     : fs::is_directory(folder / "hostdir") ? (folder / "hostdir").string()
+                                                            : folder.string();
+        o.host_dir = fs::path(o.host_dir).lexically_normal().string();
+    }
+    if (o.flight.empty() && exists(PANEL_SOURCE_DIR "/demo/flight.scn")) o.flight = PANEL_SOURCE_DIR "/demo/flight.scn";
+    return serve::serve(o, std::cout, std::cerr);
+}
+#else
+struct ServeOptions {
+    std::string panel, flight;
+    int port = 0, fps = 18;
+};
+int serve_panel(const host::RunOptions&, const ServeOptions&) {
+    std::cerr << "panelhost: serve needs the Linux build\n";
+    return 2;
+}
+#endif
 
 int catalogue(const std::string& module_path) {
     host::Host h;
@@ -229,6 +275,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> scripts;
     unsigned frames = 1000;
     host::SoakOptions soak_options;
+    ServeOptions serve_options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> std::string {
@@ -267,6 +314,17 @@ int main(int argc, char** argv) {
             } else {
                 soak_options.seconds = *v;
             }
+        } else if ((a == "--panel" || a == "--flight") && verb == "serve") {
+            (a == "--panel" ? serve_options.panel : serve_options.flight) = value("a file");
+        } else if ((a == "--port" || a == "--fps") && verb == "serve") {
+            const std::string n = value("a number");
+            const std::optional<double> v = host::parse_number(n);
+            const double lo = a == "--port" ? 0 : 1, hi = a == "--port" ? 65535 : 120;
+            if (!v || *v < lo || *v > hi || *v != std::trunc(*v)) {
+                std::cerr << "panelhost: bad " << a.substr(2) << " " << host::quote(n) << "\n";
+                return 2;
+            }
+            (a == "--port" ? serve_options.port : serve_options.fps) = static_cast<int>(*v);
         } else if (a == "--trace" && verb == "soak") {
             soak_options.trace = true;
         } else if (verb == "run" && host::take_sound_option(args, i, error)) {
@@ -295,6 +353,7 @@ int main(int argc, char** argv) {
     }
     if (verb == "pictures") return pictures(options.module_path);
     if (verb == "records") return records(options.module_path);
+    if (verb == "serve") return serve_panel(options, serve_options);
     if (verb == "run") {
         if (scripts.empty()) {
             std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;

@@ -186,6 +186,8 @@ class Soak {
         while (std::chrono::steady_clock::now() < stop) {
             for (int i = 0; i < 64; ++i) {
                 step();
+                host_.forget_activity();
+                platform::sim::clear_message_boxes();
                 if (!check()) return fail();
             }
         }

@@ -45,6 +45,8 @@ struct MessageBox {
     uint32_t flags;
 };
 const std::vector<MessageBox>& message_boxes();
+// Forgets the boxes shown so far (a long run that reads none keeps them from piling up).
+void clear_message_boxes();
 
 // ---- keyboard ----
 
@@ -102,8 +104,9 @@ struct SoundBufferState {
     bool looping;
     uint32_t play_calls;
 };
-// Every buffer that has not been released, in creation order.
-std::vector<SoundBufferState> sound_buffers();
+// Every buffer that has not been released, in creation order; without their samples when a frequent
+// reader only follows their state.
+std::vector<SoundBufferState> sound_buffers(bool with_samples = true);
 std::size_t live_sound_devices();
 
 // Advances the sound clock: playing buffers move on, one-shot buffers that reach their end stop and

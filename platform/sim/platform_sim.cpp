@@ -85,6 +85,7 @@ void set_main_window_active(bool active) { machine().main_window_active = active
 uintptr_t main_window_handle() { return machine().main_window_class.empty() ? 0 : kMainWindowHandle; }
 
 const std::vector<MessageBox>& message_boxes() { return machine().boxes; }
+void clear_message_boxes() { machine().boxes.clear(); }
 
 void set_key_down(int virtual_key, bool down) {
     if (virtual_key >= 0 && virtual_key < 256) machine().keys[static_cast<std::size_t>(virtual_key)] = down;

@@ -62,11 +62,11 @@ void set_sound_device_present(bool present) { machine().sound_device_present = p
 void set_buffer_creation_fails(bool fails) { machine().buffer_creation_fails = fails; }
 void set_lock_fails(bool fails) { machine().lock_fails = fails; }
 
-std::vector<SoundBufferState> sound_buffers() {
+std::vector<SoundBufferState> sound_buffers(bool with_samples) {
     std::vector<SoundBufferState> out;
     for (const auto& [handle, b] : machine().buffers) {
         out.push_back({reinterpret_cast<uintptr_t>(handle), b->device, b->device_api, b->serial, b->flags, b->format,
-                       b->samples, b->volume, static_cast<uint32_t>(std::floor(b->frame)) * b->format.block_align,
+                       with_samples ? b->samples : std::vector<unsigned char>{}, b->volume, static_cast<uint32_t>(std::floor(b->frame)) * b->format.block_align,
                        b->playing, b->looping, b->play_calls});
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.serial < b.serial; });

@@ -1,0 +1,27 @@
+# Writes OUT, a C++ file holding the page's files (FILES, a list of paths under PAGE_DIR) as byte arrays
+# and the table find_page_file() searches.
+set(body "// Generated from host/serve/page by embed_page.cmake.\n#include \"host/serve/page_files.h\"\n\nnamespace serve {\nnamespace {\n")
+set(table "")
+set(i 0)
+foreach(name IN LISTS FILES)
+  file(READ "${PAGE_DIR}/${name}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+  string(LENGTH "${hex}" len)
+  string(APPEND body "const unsigned char f${i}[] = {${hex}0};\n")
+  if(name MATCHES "\\.html$")
+    set(type "text/html; charset=utf-8")
+  elseif(name MATCHES "\\.js$")
+    set(type "text/javascript; charset=utf-8")
+  elseif(name MATCHES "\\.css$")
+    set(type "text/css; charset=utf-8")
+  else()
+    set(type "application/octet-stream")
+  endif()
+  string(APPEND table "    {\"/${name}\", \"${type}\", f${i}, sizeof f${i} - 1},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND body "const PageFile kFiles[] = {\n${table}};\n}  // namespace\n\n"
+  "const PageFile* find_page_file(const std::string& path) {\n"
+  "    for (const PageFile& f : kFiles)\n        if (path == f.path) return &f;\n    return nullptr;\n}\n\n}  // namespace serve\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
