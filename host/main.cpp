@@ -21,6 +21,7 @@
 #include "host/call.h"
 #include "host/format.h"
 #include "host/host.h"
+#include "host/panel/check.h"
 #include "host/records.h"
 #include "host/render/pictures.h"
 #include "host/scenario/scenario.h"
@@ -64,7 +65,8 @@ constexpr double kMaxBenchFrames = 100'000'000;
 constexpr const char* kUsage =
     "usage: panelhost catalogue [--module PATH]\n"
     "       panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [--wav FILE] [--no-sound-device]\n"
-    "                               [--remove-sound NAME] [--render-dir DIR]\n"
+    "                               [--remove-sound NAME] [--render-dir DIR] [--panel FILE]\n"
+    "       panelhost panel FILE [--module PATH]\n"
     "       panelhost bench [--frames N] [--module PATH]\n"
     "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n"
     "       panelhost pictures [--module PATH]\n"
@@ -245,6 +247,8 @@ int main(int argc, char** argv) {
             options.host_dir = value("a folder");
         } else if (a == "--render-dir" && verb == "run") {
             options.render_dir = value("a folder");
+        } else if (a == "--panel" && verb == "run") {
+            options.panel_path = value("a panel file");
         } else if (a == "--frames" && verb == "bench") {
             const std::string n = value("a number");
             const std::optional<double> v = host::parse_number(n);
@@ -277,7 +281,7 @@ int main(int argc, char** argv) {
         } else if (a.rfind("--", 0) == 0) {
             std::cerr << "panelhost: unknown option " << a << "\n" << kUsage;
             return 2;
-        } else if (verb == "run") {
+        } else if (verb == "run" || (verb == "panel" && scripts.empty())) {
             scripts.push_back(a);
         } else {
             std::cerr << "panelhost: unexpected argument " << a << "\n" << kUsage;
@@ -295,6 +299,13 @@ int main(int argc, char** argv) {
     }
     if (verb == "pictures") return pictures(options.module_path);
     if (verb == "records") return records(options.module_path);
+    if (verb == "panel") {
+        if (scripts.empty()) {
+            std::cerr << "panelhost: panel needs a panel file\n" << kUsage;
+            return 2;
+        }
+        return host::check_panel(scripts[0], options.module_path, std::cout, std::cerr);
+    }
     if (verb == "run") {
         if (scripts.empty()) {
             std::cerr << "panelhost: run needs at least one scenario file\n" << kUsage;
