@@ -317,6 +317,8 @@ bool render_panel_window(Host& host, const PanelWindow& window, const std::strin
         cairo_save(cr.get());
         cairo_scale(cr.get(), double(window.w) / bmp->width, double(window.h) / bmp->height);
         cairo_set_source_surface(cr.get(), bg.get(), 0, 0);
+        // Stretched, its edge pixels reach the window's edges rather than fading out.
+        cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
         cairo_paint(cr.get());
         cairo_restore(cr.get());
     }
