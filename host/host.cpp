@@ -212,8 +212,19 @@ bool Host::reload(std::string& error) {
     return true;
 }
 
-bool Host::window_known(uint32_t window) {
-    return std::find(std::begin(kKnownWindows), std::end(kKnownWindows), window) != std::end(kKnownWindows);
+bool Host::window_known(uint32_t window) const {
+    for (const auto& [id, open] : windows_)
+        if (id == window) return true;
+    return false;
+}
+
+void Host::add_window(uint32_t window, bool open) {
+    for (auto& [id, is_open] : windows_)
+        if (id == window) {
+            is_open = open;
+            return;
+        }
+    windows_.push_back({window, open});
 }
 
 bool Host::window_open(uint32_t window) const {

@@ -102,7 +102,9 @@ class Host {
     Module* module() { return module_.get(); }
 
     // Panel windows. Window 0 is the main panel, open from the start.
-    static bool window_known(uint32_t window);
+    bool window_known(uint32_t window) const;
+    // A window of the aircraft's panel configuration beyond the ones every panel has (not logged).
+    void add_window(uint32_t window, bool open);
     bool window_open(uint32_t window) const;
     // As the simulator itself does it (not logged as a module request).
     void set_window(WindowAction action, uint32_t window);

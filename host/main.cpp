@@ -23,6 +23,7 @@
 #include "host/call.h"
 #include "host/format.h"
 #include "host/host.h"
+#include "host/panel/check.h"
 #include "host/records.h"
 #include "host/render/pictures.h"
 #include "host/scenario/scenario.h"
@@ -69,7 +70,8 @@ constexpr double kMaxBenchFrames = 100'000'000;
 constexpr const char* kUsage =
     "usage: panelhost catalogue [--module PATH]\n"
     "       panelhost run SCRIPT... [--module PATH] [--host-dir DIR] [--wav FILE] [--no-sound-device]\n"
-    "                               [--remove-sound NAME] [--render-dir DIR]\n"
+    "                               [--remove-sound NAME] [--render-dir DIR] [--panel FILE]\n"
+    "       panelhost panel FILE [--module PATH]\n"
     "       panelhost bench [--frames N] [--module PATH]\n"
     "       panelhost soak [--seed N] [--seconds S] [--trace] [--module PATH] [--host-dir DIR]\n"
     "       panelhost serve [--panel FILE] [--module PATH] [--host-dir DIR] [--port N] [--fps N] [--flight FILE]\n"
@@ -292,6 +294,8 @@ int main(int argc, char** argv) {
             options.host_dir = value("a folder");
         } else if (a == "--render-dir" && verb == "run") {
             options.render_dir = value("a folder");
+        } else if (a == "--panel" && verb == "run") {
+            options.panel_path = value("a panel file");
         } else if (a == "--frames" && verb == "bench") {
             const std::string n = value("a number");
             const std::optional<double> v = host::parse_number(n);
@@ -335,7 +339,7 @@ int main(int argc, char** argv) {
         } else if (a.rfind("--", 0) == 0) {
             std::cerr << "panelhost: unknown option " << a << "\n" << kUsage;
             return 2;
-        } else if (verb == "run") {
+        } else if (verb == "run" || (verb == "panel" && scripts.empty())) {
             scripts.push_back(a);
         } else {
             std::cerr << "panelhost: unexpected argument " << a << "\n" << kUsage;
@@ -353,6 +357,13 @@ int main(int argc, char** argv) {
     }
     if (verb == "pictures") return pictures(options.module_path);
     if (verb == "records") return records(options.module_path);
+    if (verb == "panel") {
+        if (scripts.empty()) {
+            std::cerr << "panelhost: panel needs a panel file\n" << kUsage;
+            return 2;
+        }
+        return host::check_panel(scripts[0], options.module_path, std::cout, std::cerr);
+    }
     if (verb == "serve") return serve_panel(options, serve_options);
     if (verb == "run") {
         if (scripts.empty()) {

@@ -13,6 +13,10 @@ bool render_window(Host&, uint32_t, const std::string&, std::string& error) {
     error = "no renderer in this build";
     return false;
 }
+bool render_panel_window(Host&, const PanelWindow&, const std::string&, std::string& error) {
+    error = "no renderer in this build";
+    return false;
+}
 
 }  // namespace host
 
@@ -27,6 +31,7 @@ bool render_window(Host&, uint32_t, const std::string&, std::string& error) {
 #include <numbers>
 #include <optional>
 
+#include "host/panel/bitmap_file.h"
 #include "host/render/art_rules.h"
 #include "host/render/dib.h"
 
@@ -289,6 +294,41 @@ bool render_window(Host& host, uint32_t window, const std::string& png, std::str
         cairo_save(cr.get());
         cairo_translate(cr.get(), spot.x, spot.y);
         draw_gauge(host, cr.get(), *spot.p, spot.size);
+        cairo_restore(cr.get());
+    }
+    return save(s.get(), png, error);
+}
+
+bool render_panel_window(Host& host, const PanelWindow& window, const std::string& png, std::string& error) {
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(window.w, 1), std::max(window.h, 1)));
+    Context cr(cairo_create(s.get()));
+    fill_panel(cr.get());
+    if (!window.background.empty()) {
+        const std::optional<BitmapFile> bmp = read_bitmap_file(window.background, error);
+        if (!bmp) return false;
+        Surface bg(cairo_image_surface_create(CAIRO_FORMAT_RGB24, bmp->width, bmp->height));
+        unsigned char* out = cairo_image_surface_get_data(bg.get());
+        const int stride = cairo_image_surface_get_stride(bg.get());
+        for (int y = 0; y < bmp->height; ++y)
+            std::memcpy(out + static_cast<std::size_t>(y) * stride, &bmp->rgb[static_cast<std::size_t>(y) * bmp->width],
+                        static_cast<std::size_t>(bmp->width) * 4);
+        cairo_surface_mark_dirty(bg.get());
+        // The background fills the window whatever its own size.
+        cairo_save(cr.get());
+        cairo_scale(cr.get(), double(window.w) / bmp->width, double(window.h) / bmp->height);
+        cairo_set_source_surface(cr.get(), bg.get(), 0, 0);
+        // Stretched, its edge pixels reach the window's edges rather than fading out.
+        cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
+        cairo_paint(cr.get());
+        cairo_restore(cr.get());
+    }
+    for (const PanelGauge& g : window.gauges) {
+        const Placement* p = g.label.empty() ? nullptr : host.find(g.label);
+        if (p == nullptr || g.own_w <= 0 || g.own_h <= 0) continue;
+        cairo_save(cr.get());
+        cairo_translate(cr.get(), g.rect.x, g.rect.y);
+        cairo_scale(cr.get(), double(g.rect.w) / g.own_w, double(g.rect.h) / g.own_h);
+        draw_gauge(host, cr.get(), *p, {g.own_w, g.own_h});
         cairo_restore(cr.get());
     }
     return save(s.get(), png, error);

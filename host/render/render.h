@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/panel/layout.h"
 
 namespace host {
 
@@ -17,5 +18,9 @@ bool render_gauge(Host& host, const Placement& p, const std::string& png, std::s
 
 // Writes a PNG of a panel window: its gauges side by side in placing order, in rows up to 1024 pixels wide.
 bool render_window(Host& host, uint32_t window, const std::string& png, std::string& error);
+
+// Writes a PNG of a panel window as the panel file lays it out: at its panel size, over its background, each
+// gauge scaled to the rectangle the file gives it, in file order.
+bool render_panel_window(Host& host, const PanelWindow& window, const std::string& png, std::string& error);
 
 }  // namespace host

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <limits>
 
-#include "host/scenario/flight_script.h"
 #include "host/format.h"
 #include "host/render/render.h"
+#include "host/scenario/flight_script.h"
 #include "host/scenario/instrument_commands.h"
 #include "host/scenario/sound_commands.h"
 #if !defined(_WIN32)
@@ -198,7 +198,7 @@ Placement& Command::gauge(std::size_t i) const {
 
 uint32_t Command::window(std::size_t i) const {
     const auto w = static_cast<uint32_t>(integer(i, 0, UINT32_MAX));
-    if (!Host::window_known(w)) fail("unknown window " + arg(i));
+    if (!runner_.host().window_known(w)) fail("unknown window " + arg(i));
     return w;
 }
 
@@ -229,6 +229,7 @@ Runner::Runner(RunOptions options, std::ostream& out, std::ostream& err)
     add_platform_commands(*this);
     add_instrument_commands(*this);
     add_flight_commands(*this);
+    add_panel_commands(*this);
 }
 
 namespace {
@@ -386,8 +387,19 @@ void Runner::render_step() {
     const Line& line = *current_;
     ++frames_rendered_;
     const std::string stem = base_name(line.file).substr(0, base_name(line.file).find('.'));
+    if (panel_) {
+        for (const PanelWindow& w : panel_->windows()) {
+            if (!host_->window_open(w.id) || w.gauges.empty()) continue;
+            char name[64];
+            std::snprintf(name, sizeof name, "-%04d-window%02u.png", frames_rendered_, w.id);
+            std::string error;
+            if (!render_panel_window(*host_, w, options_.render_dir + "/" + stem + name, error))
+                throw ScriptError(error);
+        }
+        return;
+    }
     for (uint32_t window = 0; window < 256; ++window) {
-        if (!Host::window_known(window) || !host_->window_open(window)) continue;
+        if (!host_->window_known(window) || !host_->window_open(window)) continue;
         bool any = false;
         for (const Placement& p : host_->placements()) any |= p.window == window;
         if (!any) continue;
@@ -431,6 +443,11 @@ int Runner::run(const std::vector<std::string>& files) {
             if (!mixdown_ok(error)) throw ScriptError(error);
             host_ = std::make_unique<Host>();
             if (!host_->load(options_.module_path, error)) throw ScriptError(error);
+            panel_.reset();
+            if (!options_.panel_path.empty()) {
+                panel_ = PanelLayout::load(*host_, options_.panel_path, error);
+                if (!panel_) throw ScriptError(error);
+            }
             out_ << "== " << base_name(files[i]) << "\n";
             for (const Line& line : scripts[i]) {
                 execute(line);

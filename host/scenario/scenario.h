@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/panel/layout.h"
 
 namespace host {
 
@@ -26,9 +27,10 @@ struct ScriptError : std::runtime_error {
 
 struct RunOptions {
     std::string module_path;
-    std::string host_dir;      // empty: leave the platform's host folder as it is
-    std::string render_dir;    // a picture of every open window after each frame step; where `render` writes
-    uint64_t frame_limit = 0;  // frames a run may take in all (0: no limit); beyond it is a script error
+    std::string host_dir;         // empty: leave the platform's host folder as it is
+    std::string render_dir;       // a picture of every open window after each frame step; where `render` writes
+    uint64_t frame_limit = 0;     // frames a run may take in all (0: no limit); beyond it is a script error
+    std::string panel_path = "";  // a panel file laid out before each scenario runs ("": none)
 };
 
 // The most frames or seconds one `frame N` or `second N` line may ask for.
@@ -89,6 +91,11 @@ class Runner {
     // Adds a command (`name`) or an expectation (`expect name`).
     void add_command(const std::string& name, CommandDef def) { commands_[name] = std::move(def); }
     void add_expect(const std::string& name, CommandDef def) { expects_[name] = std::move(def); }
+    // The command of that name, to build on (nullptr when there is none).
+    const CommandDef* command(const std::string& name) const {
+        const auto it = commands_.find(name);
+        return it == commands_.end() ? nullptr : &it->second;
+    }
 
     // Runs the files in order, each on a freshly loaded module. Returns the exit code: 0 all held,
     // 1 an expectation failed, 2 a script error.
@@ -102,6 +109,9 @@ class Runner {
     bool take_frames(uint64_t n);
     // With --render-dir, a picture of every open window that holds gauges, as after a `frame` line.
     void render_step();
+    // The panel file laid out on the host, if a scenario or the command line gave one.
+    PanelLayout* panel() { return panel_ ? &*panel_ : nullptr; }
+    void set_panel(std::optional<PanelLayout> layout) { panel_ = std::move(layout); }
 
   private:
     struct Line {
@@ -127,6 +137,7 @@ class Runner {
     std::string script_folder_;
     int frames_rendered_ = 0;
     const Line* current_ = nullptr;  // the line running now
+    std::optional<PanelLayout> panel_;
 };
 
 // Splits a scenario line into words and quoted texts (with \" \\ and \xHH escapes, HH two hex digits);
@@ -145,5 +156,7 @@ std::string printable(const std::string& text);
 void add_core_commands(Runner& runner);
 // The lines only this platform can observe or drive (sound, message boxes); defined per platform.
 void add_platform_commands(Runner& runner);
+// `panel FILE`, and window clicks and pictures through the panel it lays out (panel_commands.cpp).
+void add_panel_commands(Runner& runner);
 
 }  // namespace host

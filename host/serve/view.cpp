@@ -173,7 +173,7 @@ std::optional<PanelConfig> read_panel_config(const std::string& path, const std:
 
 void View::place(const PanelConfig& config) {
     for (const PanelConfig::Window& cw : config.windows) {
-        if (!host::Host::window_known(cw.id)) continue;
+        if (!host_.window_known(cw.id)) continue;
         WindowView w;
         w.id = cw.id;
         w.title = cw.title;
