@@ -34,7 +34,8 @@ else()
     ${PROJECT_SOURCE_DIR}/assets/art/draw.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/draw_controls.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/families.cpp
-    ${PROJECT_SOURCE_DIR}/assets/art/table.cpp)
+    ${PROJECT_SOURCE_DIR}/assets/art/table.cpp
+    ${PROJECT_SOURCE_DIR}/host/render/needle.cpp)
   set_target_properties(panelart PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/assets/art)
   target_include_directories(panelart PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(panelart PRIVATE ${PANEL_WARNINGS})

@@ -14,6 +14,7 @@
 #include "assets/art/draw_controls.h"
 #include "assets/art/families.h"
 #include "assets/art/table.h"
+#include "host/render/needle.h"
 
 namespace art {
 namespace {
@@ -47,12 +48,9 @@ void centred_text(cairo_t* cr, const std::string& text, double x, double y, doub
     cairo_new_path(cr);  // no current point left behind for the next arc to join
 }
 
-// Screen angle, clockwise from straight up, of a background point seen from a pivot.
-double bearing(double px, double py, double x, double y) { return std::atan2(x - px, py - y); }
-
 std::string label(double value, double divisor) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", value / divisor);
+    std::snprintf(buf, sizeof buf, "%g", value / divisor + 0.0);  // + 0.0: no "-0"
     return buf;
 }
 
@@ -62,26 +60,15 @@ const Gauge* gauge_of(const Picture& p, const std::vector<Gauge>& gauges) {
     return nullptr;
 }
 
-// The screen angle a table gives for `value`, turning the short way between neighbouring points, as the
-// needle does.
-double angle_at(const panel::NeedleElement* n, double px, double py, double value) {
-    const panel::NonlinearityEntry* t = n->table;
-    const uint32_t count = n->table_count;
-    auto at = [&](uint32_t k) { return bearing(px, py, t[k].x + 0.5, t[k].y + 0.5); };
-    if (value <= t[0].value || count == 1) return at(0);
-    for (uint32_t k = 1; k < count; ++k) {
-        if (value > t[k].value && k + 1 < count) continue;
-        const double span = t[k].value - t[k - 1].value;
-        const double f = span != 0 ? std::clamp((value - t[k - 1].value) / span, 0.0, 1.0) : 0.0;
-        double turn = at(k) - at(k - 1);
-        if (count == 2) {
-            turn = std::fmod(turn + 4 * kPi, 2 * kPi);  // a two-point table sweeps clockwise
-        } else {
-            turn = std::remainder(turn, 2 * kPi);
-        }
-        return at(k - 1) + turn * f;
-    }
-    return at(count - 1);
+std::vector<Box> windows_of(const Gauge& g);
+
+// The height of a digit picture the element names.
+double digit_height(const Gauge& g, const panel::ElementHeader* e) { return digit_size(g, e).h; }
+
+// The screen angle a table gives for `value`, as the host turns the needle (clockwise from each table
+// point to the next, either way the values run).
+double angle_at(const panel::NeedleElement* n, double, double, double value) {
+    return host::needle_angle(*n, value) * kPi / 180.0;
 }
 
 // The smallest of 1, 2, 2.5 and 5 times a power of ten that cuts `span` into at most eight steps.
@@ -124,9 +111,73 @@ std::string scale_label(double value, double divisor) {
     return label(shown, 1);
 }
 
-// A dial for each needle pivot of the gauge: a face, ticks and labels where the table puts each value,
-// minor ticks between, and the family's own marks. Labels that would land on one another (the two ends
-// of a scale that meet) are printed once.
+void legend(cairo_t* cr, const std::string& text, double x, double y, double width, uint32_t rgb);
+
+uint32_t band_colour(Band b) {
+    switch (b) {
+        case Band::kWhite:
+            return 0xF0F0F0;
+        case Band::kGreen:
+            return 0x20B040;
+        case Band::kYellow:
+            return 0xF0C818;
+        case Band::kRed:
+            return 0xE02020;
+    }
+    return 0;
+}
+
+// A dial's coloured arcs or its red lines from the art table: arcs in a band along the tick ring, under
+// the ticks (the white flap arc inside it, as airspeed indicators carry it), red lines over them.
+void ranges(cairo_t* cr, const panel::NeedleElement* n, uint32_t face, double px, double py, double reach, bool inward,
+            bool lines) {
+    const double width = reach >= 40 ? 5 : 3;
+    const double band = inward ? reach - width / 2 - 0.5 : reach + width / 2 + 0.5;
+    for (const Range& r : range_table()) {
+        if (r.face != face || r.token != n->source.id || (r.from == r.to) != lines) continue;
+        colour(cr, band_colour(r.band));
+        if (r.from == r.to) {
+            const double a = angle_at(n, px, py, r.from), sx = std::sin(a), sy = -std::cos(a);
+            const double from = band - width / 2 - (inward ? 3 : 1), to = band + width / 2 + (inward ? 1 : 4);
+            cairo_set_line_width(cr, reach >= 40 ? 3.0 : 2.0);
+            cairo_move_to(cr, px + sx * from, py + sy * from);
+            cairo_line_to(cr, px + sx * to, py + sy * to);
+            cairo_stroke(cr);
+            continue;
+        }
+        const double radius = r.band == Band::kWhite && !inward ? band - width - 1 : band;
+        cairo_set_line_width(cr, width);
+        constexpr int kSteps = 48;
+        for (int k = 0; k <= kSteps; ++k) {
+            const double a = angle_at(n, px, py, r.from + (r.to - r.from) * k / kSteps);
+            const double x = px + std::sin(a) * radius, y = py - std::cos(a) * radius;
+            if (k == 0) {
+                cairo_move_to(cr, x, y);
+            } else {
+                cairo_line_to(cr, x, y);
+            }
+        }
+        cairo_stroke(cr);
+    }
+}
+
+// A face disc in a shaded bezel, lit from the top left, as a round instrument's case shows it.
+void face_disc(cairo_t* cr, double x, double y, double radius, uint32_t rgb) {
+    cairo_pattern_t* rim = cairo_pattern_create_linear(x - radius, y - radius, x + radius, y + radius);
+    cairo_pattern_add_color_stop_rgb(rim, 0, 0.50, 0.51, 0.53);
+    cairo_pattern_add_color_stop_rgb(rim, 1, 0.10, 0.10, 0.11);
+    cairo_set_source(cr, rim);
+    cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rim);
+    colour(cr, rgb);
+    cairo_arc(cr, x, y, radius - std::clamp(radius * 0.05, 1.5, 4.0), 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+// A dial for each needle pivot of the gauge: a face, range markings, ticks and labels where each table
+// at that pivot puts its values (a dial may carry two scales), minor ticks between, and the family's own
+// marks. Labels that would land on one another (the two ends of a scale that meet) are printed once.
 void dials(cairo_t* cr, const Gauge& g, const Style& s) {
     const std::vector<Disc> discs = discs_of(g);
     const Scale scale = scale_of(g.header->name);
@@ -137,90 +188,103 @@ void dials(cairo_t* cr, const Gauge& g, const Style& s) {
         return d.x - d.radius >= 0 && d.y - d.radius >= 0 && d.x + d.radius <= g.w && d.y + d.radius <= g.h;
     };
     for (const Disc& d : discs) {
-        colour(cr, s.face);
         if (fits(d)) {
-            cairo_arc(cr, d.x, d.y, d.radius, 0, 2 * kPi);
+            face_disc(cr, d.x, d.y, d.radius, s.face);
         } else {
+            colour(cr, s.face);
             rounded(cr, 1, 1, g.w - 2, g.h - 2, 3);
+            cairo_fill(cr);
         }
-        cairo_fill(cr);
     }
+    const uint32_t face_id = g.chain.empty() ? 0 : g.chain[0]->resource_id;
     for (const Disc& d : discs) {
-        const panel::NeedleElement* n = nullptr;
-        for (const panel::ElementHeader* e : g.chain)
-            if (e->type == panel::kNeedle && e->position.x + 0.5 == d.x && e->position.y + 0.5 == d.y &&
-                reinterpret_cast<const panel::NeedleElement*>(e)->table != nullptr) {
-                n = reinterpret_cast<const panel::NeedleElement*>(e);
-                break;
-            }
-        if (n == nullptr) continue;
-        const double px = d.x, py = d.y, reach = d.reach;
-        const bool inward = !fits(d);
-        double largest = 0;
-        for (uint32_t k = 0; k < n->table_count; ++k) largest = std::max(largest, std::fabs(n->table[k].value));
-        const double divisor = scale.divisor > 0 ? scale.divisor : largest >= 500.0 ? 100.0 : 1.0;
-        const double text_size = std::clamp(reach / 7.5, 8.0, 16.0);
         struct Printed {
             double x, y, w, h;
             std::string text;
         };
         std::vector<Printed> printed;
-        auto tick = [&](double angle, double length, double width) {
-            const double sx = std::sin(angle), sy = -std::cos(angle);
-            colour(cr, s.marks);
-            cairo_set_line_width(cr, width);
-            const double from = inward ? reach - length : reach + 1;
-            cairo_move_to(cr, px + sx * from, py + sy * from);
-            cairo_line_to(cr, px + sx * (from + length), py + sy * (from + length));
-            cairo_stroke(cr);
-        };
-        auto text = [&](double angle, const std::string& t) {
-            if (t.empty()) return;
-            const double r = inward ? reach - 8 - text_size * 0.7 : reach - text_size * 0.8;
-            const double x = px + std::sin(angle) * r, y = py - std::cos(angle) * r;
-            colour(cr, s.marks);
-            cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-            cairo_set_font_size(cr, text_size);
-            cairo_text_extents_t ext;
-            cairo_text_extents(cr, t.c_str(), &ext);
-            const double w = ext.width + 2, h = ext.height + 2;
-            for (const Printed& o : printed) {
-                if (std::fabs(x - o.x) * 2 < w + o.w && std::fabs(y - o.y) * 2 < h + o.h) return;
-                if (o.text == t && std::hypot(x - o.x, y - o.y) < 3 * text_size) return;
-            }
-            printed.push_back({x, y, w, h, t});
-            centred_text(cr, t, x, y, text_size);
-        };
-        if (!scale.marks_only) {
-            const std::vector<double> values = scale_values(n, divisor);
-            for (std::size_t k = 0; k < values.size(); ++k) {
-                const double v = values[k];
-                tick(angle_at(n, px, py, v), 7, 2.0);
-                if (k + 1 < values.size())
-                    for (int m = 1; m <= scale.minor; ++m)
-                        tick(angle_at(n, px, py, v + (values[k + 1] - v) * m / (scale.minor + 1)), 4, 1.0);
-                const Mark* mark = nullptr;
-                for (const Mark& mk : scale.marks)
-                    if (std::fabs(mk.value - v) < 1e-9) mark = &mk;
-                // A small dial prints its two ends only; the rest would crowd the needle.
-                const bool printed_here = reach >= 32 || k == 0 || k + 1 == values.size();
-                if (mark != nullptr)
-                    text(angle_at(n, px, py, v), mark->text);
-                else if (printed_here)
-                    text(angle_at(n, px, py, v), scale_label(scale.magnitude ? std::fabs(v) : v, divisor));
-            }
-        } else {
-            for (const Mark& mk : scale.marks) {
-                const double angle = angle_at(n, px, py, mk.value);
-                for (double a : {angle, angle + kPi}) {
-                    const bool opposite = a != angle;
-                    if (mk.side == Side::kTable && opposite) continue;
-                    if (mk.side == Side::kOpposite && !opposite) continue;
-                    tick(a, 7, 2.5);
-                    text(a, mk.text);
+        for (const panel::ElementHeader* e : g.chain) {
+            if (e->type != panel::kNeedle || e->position.x + 0.5 != d.x || e->position.y + 0.5 != d.y) continue;
+            const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
+            if (n->table == nullptr || n->table_count < 2) continue;
+            // A painted pointer (a reference pointer, a bug) marks a value on the dial's own scale.
+            if (const Art* a = art_of(e->resource_id); a != nullptr && a->colour != 0) continue;
+            const double px = d.x, py = d.y, reach = d.reach;
+            const bool inward = !fits(d);
+            double largest = 0;
+            for (uint32_t k = 0; k < n->table_count; ++k) largest = std::max(largest, std::fabs(n->table[k].value));
+            const double divisor = scale.divisor > 0 ? scale.divisor : largest >= 500.0 ? 100.0 : 1.0;
+            // A face larger than its scale (a main instrument filling its case) has its numbers outside
+            // the ticks, between them and the rim.
+            const bool outside = !inward && d.radius - reach >= 17;
+            const double text_size =
+                outside ? std::clamp((d.radius - reach - 9) * 0.6, 7.0, 9.5) : std::clamp(reach / 7.5, 8.0, 16.0);
+            ranges(cr, n, face_id, px, py, reach, inward, false);
+            auto tick = [&](double angle, double length, double width) {
+                const double sx = std::sin(angle), sy = -std::cos(angle);
+                colour(cr, s.marks);
+                cairo_set_line_width(cr, width);
+                const double from = inward ? reach - length : reach + 1;
+                cairo_move_to(cr, px + sx * from, py + sy * from);
+                cairo_line_to(cr, px + sx * (from + length), py + sy * (from + length));
+                cairo_stroke(cr);
+            };
+            auto text = [&](double angle, const std::string& t) {
+                if (t.empty()) return;
+                const double r = inward    ? reach - 8 - text_size * 0.7
+                                 : outside ? (reach + 9 + d.radius - 2) / 2
+                                           : reach - 4 - text_size * 0.75;
+                const double x = px + std::sin(angle) * r, y = py - std::cos(angle) * r;
+                cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+                cairo_set_font_size(cr, text_size);
+                cairo_text_extents_t ext;
+                cairo_text_extents(cr, t.c_str(), &ext);
+                const double w = ext.width + 2, h = ext.height + 2;
+                // Inside the background, or not at all: a label cut at the edge reads wrong.
+                if (x - w / 2 < 0 || y - h / 2 < 0 || x + w / 2 > g.w || y + h / 2 > g.h) return;
+                for (const Printed& o : printed) {
+                    if (std::fabs(x - o.x) * 2 < w + o.w && std::fabs(y - o.y) * 2 < h + o.h) return;
+                    if (o.text == t && std::hypot(x - o.x, y - o.y) < 3 * text_size) return;
+                }
+                printed.push_back({x, y, w, h, t});
+                colour(cr, s.marks);
+                centred_text(cr, t, x, y, text_size);
+            };
+            if (!scale.marks_only) {
+                const std::vector<double> values = scale_values(n, divisor);
+                for (std::size_t k = 0; k < values.size(); ++k) {
+                    const double v = values[k];
+                    tick(angle_at(n, px, py, v), 7, 2.0);
+                    if (k + 1 < values.size())
+                        for (int m = 1; m <= scale.minor; ++m)
+                            tick(angle_at(n, px, py, v + (values[k + 1] - v) * m / (scale.minor + 1)), 4, 1.0);
+                    const Mark* mark = nullptr;
+                    for (const Mark& mk : scale.marks)
+                        if (std::fabs(mk.value - v) < 1e-9) mark = &mk;
+                    // A small dial prints its two ends only; the rest would crowd the needle.
+                    const bool end = k == 0 || k + 1 == values.size();
+                    const bool printed_here = end || (reach >= 32 && !scale.ends_only);
+                    if (mark != nullptr)
+                        text(angle_at(n, px, py, v), mark->text);
+                    else if (printed_here)
+                        text(angle_at(n, px, py, v), scale_label(scale.magnitude ? std::fabs(v) : v, divisor));
+                }
+            } else {
+                for (const Mark& mk : scale.marks) {
+                    const double angle = angle_at(n, px, py, mk.value);
+                    for (double a : {angle, angle + kPi}) {
+                        const bool opposite = a != angle;
+                        if (mk.side == Side::kTable && opposite) continue;
+                        if (mk.side == Side::kOpposite && !opposite) continue;
+                        tick(a, 7, 2.5);
+                        text(a, mk.text);
+                    }
                 }
             }
+            ranges(cr, n, face_id, px, py, reach, inward, true);
         }
+        if (scale.legend != nullptr && fits(d))
+            legend(cr, scale.legend, d.x, d.y + d.reach * scale.legend_y, d.reach, s.marks);
     }
 }
 
@@ -311,17 +375,26 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
         if (on_dial) continue;
         // A picture of its own: anything but a plain lamp, which sits on the cap as its indicator.
         bool has_picture = false, has_lamp = false;
+        double digit_bottom = -1;  // a code or frequency digit in the box: its knob goes below it
         for (std::size_t k = 1; k < g.chain.size(); ++k) {
             const panel::ElementHeader* e = g.chain[k];
             if (e->resource_id == panel::kNoImage || (e->position.x == 0 && e->position.y == 0)) continue;
             if (!inside(b, e->position.x, e->position.y)) continue;
             const Art* art = art_of(e->resource_id);
+            if (art != nullptr && art->role == Role::kDigit)
+                digit_bottom = std::max(digit_bottom, e->position.y + digit_height(g, e));
             const bool lamp =
                 e->type == panel::kIcon &&
                 ((reinterpret_cast<const panel::IconElement*>(e)->image_count <= 1 && (e->image_flags & 0x1) != 0) ||
                  (art != nullptr && art->role == Role::kLamp));
             if ((e->type == panel::kIcon && !lamp) || e->type == panel::kSlider) has_picture = true;
             has_lamp |= lamp;
+        }
+        if (digit_bottom >= 0 && b.y + b.h - digit_bottom >= 18) {
+            const double room = std::min(double(b.y + b.h), g.h - 4.0) - digit_bottom;
+            const double r = std::min({b.w / 2.0 - 2, room / 2 - 3, 13.0});
+            if (r >= 6) knob_body(cr, cx, digit_bottom + 4 + r, r, 0);
+            continue;
         }
         if (has_picture) {
             // The legend just below the box, if it fits on the plate and clear of every other box.
@@ -349,7 +422,14 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
             const double y = cy + r + 6;
             if (y + 4 <= g.h && !text.empty()) legend(cr, text, cx, y, 2.5 * r, s.marks);
         } else {
-            rounded(cr, b.x + 1.5, b.y + 1.5, b.w - 3, b.h - 3, 3);
+            // A cap starts below the annunciator windows across its top.
+            Box k = b;
+            for (const Box& w : windows_of(g))
+                if (w.x < b.x + b.w && b.x < w.x + w.w && w.y < b.y + b.h / 3 && w.y + w.h + 3 < b.y + b.h - 16) {
+                    k.h -= w.y + w.h + 3 - k.y;
+                    k.y = w.y + w.h + 3;
+                }
+            rounded(cr, k.x + 1.5, k.y + 1.5, k.w - 3, k.h - 3, 3);
             colour(cr, s.bezel ? 0x3A3C40 : 0x5E6166);
             cairo_fill_preserve(cr);
             colour(cr, 0x8A8C90);
@@ -357,11 +437,13 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
             cairo_stroke(cr);
             // A lighter top edge, so the cap stands proud of the plate.
             colour(cr, 0xA8AAAE);
-            cairo_move_to(cr, b.x + 4, b.y + 2);
-            cairo_line_to(cr, b.x + b.w - 4, b.y + 2);
+            cairo_move_to(cr, k.x + 4, k.y + 2);
+            cairo_line_to(cr, k.x + k.w - 4, k.y + 2);
             cairo_stroke(cr);
             // Tall caps carry an indicator at the top; the legend goes below it.
-            const double y = b.h > 2 * b.w ? b.y + b.h * 0.62 : has_lamp || b.h > 1.5 * b.w ? b.y + b.h * 0.75 : cy;
+            const double y = k.h > 2 * k.w                 ? k.y + k.h * 0.62
+                             : has_lamp || k.h > 1.5 * k.w ? k.y + k.h * 0.75
+                                                           : k.y + k.h / 2.0;
             legend(cr, text, cx, y, b.w - 4, 0xE8E8E8);
         }
     }
@@ -374,16 +456,41 @@ bool radio_display(const panel::ElementHeader* e) {
     return false;
 }
 
-void readout_windows(cairo_t* cr, const Gauge& g) {
+// The windows behind the readouts that need one (an opaque string, and a digital one: its segments read
+// on black only), windows that touch merged into one, as a radio's display shows its annunciators
+// inside one glass.
+std::vector<Box> windows_of(const Gauge& g) {
+    std::vector<Box> out;
     for (const panel::ElementHeader* e : g.chain) {
-        if (e->type != panel::kString || ((e->image_flags & 0x1) != 0 && !radio_display(e))) continue;
+        if (e->type != panel::kString) continue;
         const auto* t = reinterpret_cast<const panel::StringElement*>(e);
-        rounded(cr, e->position.x - 2.5, e->position.y - 2.5, t->box.x + 5, t->box.y + 5, 2);
+        const bool digital = std::strncmp(t->font, "QUARTZ", sizeof t->font) == 0;
+        if ((e->image_flags & 0x1) != 0 && !digital && !radio_display(e)) continue;
+        out.push_back({e->position.x, e->position.y, t->box.x, t->box.y});
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < out.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
+                const Box a = out[i], b = out[j];
+                if (a.x > b.x + b.w + 4 || b.x > a.x + a.w + 4 || a.y > b.y + b.h + 4 || b.y > a.y + a.h + 4) continue;
+                const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+                out[i] = {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+    }
+    return out;
+}
+
+void readout_windows(cairo_t* cr, const Gauge& g) {
+    for (const Box& w : windows_of(g)) {
+        rounded(cr, w.x - 2.5, w.y - 2.5, w.w + 5, w.h + 5, 2);
         colour(cr, 0x55585D);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        cairo_rectangle(cr, e->position.x - 1, e->position.y - 1, t->box.x + 2, t->box.y + 2);
-        colour(cr, 0x0C0C0C);
+        cairo_rectangle(cr, w.x - 1, w.y - 1, w.w + 2, w.h + 2);
+        colour(cr, 0x080808);  // the black of the readouts' own background
         cairo_fill(cr);
     }
 }
@@ -447,6 +554,11 @@ void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool 
     dials(cr, *g, s);
     controls(cr, *g, s);
     readout_windows(cr, *g);  // over the caps: an annunciator window in a button shows through it
+    if (const Scale scale = scale_of(p.gauge->name); scale.legend != nullptr && discs_of(*g).empty()) {
+        // A digital indicator: its legend on the plate left of the window.
+        colour(cr, s.marks);
+        centred_text(cr, scale.legend, p.w * 0.22, p.h * 0.5, std::clamp(p.h / 4.0, 8.0, 14.0));
+    }
     if (g->placeholder || g->chain.size() == 1) {
         colour(cr, s.marks);
         centred_text(cr, p.gauge->name, p.w / 2.0, p.h / 2.0, std::clamp(p.w / 10.0, 7.0, 14.0));
@@ -673,6 +785,47 @@ void bezel(cairo_t* cr, const Picture& p) {
     }
 }
 
+// The window a row of frequency drums turns in: a black recess with a decimal point in the widest gap of
+// the row, and the fixed leading 1 where the face carries it.
+void drum_window(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
+    colour(cr, 0x6A6D72);
+    rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 2);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    colour(cr, 0x0C0C0C);
+    cairo_rectangle(cr, 1, 1, p.w - 2, p.h - 2);
+    cairo_fill(cr);
+    const Gauge* g = gauge_of(p, gauges);
+    if (g == nullptr) return;
+    std::vector<int> xs;
+    int first = p.w;
+    double height = p.h - 2;
+    for (const panel::ElementHeader* e : g->chain) {
+        const Art* a = art_of(e->resource_id);
+        const int dx = e->position.x - p.element->position.x, dy = e->position.y - p.element->position.y;
+        if (e->type != panel::kIcon || a == nullptr || a->role != Role::kDigit || dx < 0 || dx > p.w) continue;
+        if (std::abs(dy) > 8) continue;
+        xs.push_back(dx);
+        first = std::min(first, dx);
+        height = digit_size(*g, e).h;
+    }
+    std::sort(xs.begin(), xs.end());
+    int gap_at = -1, widest = 0;
+    for (std::size_t k = 1; k < xs.size(); ++k)
+        if (xs[k] - xs[k - 1] > widest + 1) {
+            widest = xs[k] - xs[k - 1];
+            gap_at = xs[k];
+        }
+    colour(cr, 0xE8E8E8);
+    if (gap_at > 0 && widest > digit_size(*g, p.element).w) {
+        cairo_arc(cr, gap_at - 1.5, p.h - 3.5, 1.3, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    const Art* art = art_of(p.id);
+    if (art != nullptr && std::strstr(art->shows, "leading 1") != nullptr && first >= 6)
+        centred_text(cr, "1", first / 2.0 + 0.5, p.h - 1 - height / 2.0, std::min(first * 1.1, height * 0.75));
+}
+
 // One digit of a wheel in its window: image i shows the digit i.
 void digit(cairo_t* cr, const Picture& p) {
     const bool lit = p.element != nullptr && (p.element->image_flags & 0x4) != 0;
@@ -874,6 +1027,10 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
             face(cr, p, gauges, true);
             break;
         case Role::kPlate: {
+            if (const Art* a = art_of(p.id); a != nullptr && std::strstr(a->shows, "drum window") != nullptr) {
+                drum_window(cr, p, gauges);
+                break;
+            }
             Picture inner = p;
             face(cr, inner, gauges, p.w >= 40 && p.element->position.x == 0 && p.element->position.y == 0);
             break;

@@ -44,10 +44,26 @@ struct NamedScale {
     Scale scale;
 };
 
+// The main instruments' faces fill their cases as real ones do, so that placed at one width they look
+// one size whatever their needle tables' reach.
+constexpr double kMainFace = 0.9;
+
 const NamedScale kScales[] = {
-    {"Alt", {100, false, 4, false, {}}},       {"VC_ALT", {100, false, 4, false, {}}},
-    {"Alt2", {100, false, 4, false, {}}},      {"VSI", {100, true, 4, false, {}}},
-    {"TURN", {1, false, 0, true, kTurnMarks}}, {"CLOCK", {1, false, 4, false, kClockMarks}},
+    {"Alt", {100, false, 4, false, {}}},
+    {"VC_ALT", {100, false, 4, false, {}}},
+    {"Alt2", {100, false, 4, false, {}}},
+    {"VSI", {100, true, 4, false, {}, kMainFace, false, "FT/MIN x100"}},
+    {"ASI", {1, false, 1, false, {}, kMainFace, false, "KNOTS"}},
+    {"VC_ASI", {1, false, 1, false, {}, kMainFace, false, "KNOTS"}},
+    {"MAPRG", {1, false, 1, false, {}, 0, false, "IN HG     GPH"}},
+    {"MAP", {1, false, 1, false, {}, 0, false, "MAN PRESS"}},
+    {"TACH", {0, false, 1, false, {}, 0, false, "RPM x100", -0.4}},
+    {"TACHRG", {0, false, 1, false, {}, 0, false, "RPM x100", -0.4}},
+    {"TURN", {1, false, 0, true, kTurnMarks}},
+    {"CLOCK", {1, false, 4, false, kClockMarks}},
+    {"TIT", {0, false, 0, false, {}, 0, false, "TIT"}},
+    {"TIT2", {0, false, 0, false, {}, 0, false, "TIT"}},
+    {"EGT", {100, false, 1, false, {}, 0, true}},
 };
 
 // Needles that are not one plain full-length hand.

@@ -33,6 +33,10 @@ struct Scale {
     int minor = 0;            // minor ticks between two labelled ones
     bool marks_only = false;  // only the marks below, nothing printed from the table
     std::span<const Mark> marks;
+    double fill = 0;               // the face's diameter as a share of the background's smaller side; 0: from the table
+    bool ends_only = false;        // print the two ends of the scale only
+    const char* legend = nullptr;  // printed on the face
+    double legend_y = 0.42;        // where, in the scale's reach below the hub (negative: above)
 };
 
 Scale scale_of(const char* gauge_name);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "assets/art/families.h"
 #include "assets/art/table.h"
 #include "host/render/art_rules.h"
 
@@ -145,10 +147,40 @@ void needle_picture(const ElementHeader* e, Picture& p) {
     }
 }
 
+// A drum window: a plate just before a row of digit wheels frames the whole row.
+bool drum_window(const Gauge& g, const ElementHeader* e, Picture& p) {
+    const Art* art = art_of(e->resource_id);
+    if (art == nullptr || std::string_view(art->shows).find("drum window") == std::string_view::npos) return false;
+    int right = 0, bottom = 0;
+    for (const ElementHeader* o : g.chain) {
+        const Art* a = art_of(o->resource_id);
+        if (o->type != panel::kIcon || a == nullptr || a->role != Role::kDigit) continue;
+        const int dx = o->position.x - e->position.x, dy = o->position.y - e->position.y;
+        if (dx < 0 || dx > 80 || std::abs(dy) > 8) continue;
+        const Box d = digit_size(g, o);
+        right = std::max(right, dx + d.w);
+        bottom = std::max(bottom, dy + d.h);
+    }
+    if (right == 0) return false;
+    p.w = right + 2;
+    p.h = bottom + 2;
+    return true;
+}
+
 }  // namespace
+
+Box digit_size(const Gauge& g, const ElementHeader* e) {
+    int w = 18;
+    for (const ElementHeader* o : g.chain)
+        if (o != e && o->type == panel::kIcon && o->resource_id == e->resource_id &&
+            std::abs(o->position.y - e->position.y) <= 2 && o->position.x != e->position.x)
+            w = std::min(w, std::abs(o->position.x - e->position.x));
+    return {e->position.x, e->position.y, w, w >= 18 ? 18 : static_cast<int>(std::lround(w * 1.6))};
+}
 
 std::vector<Disc> discs_of(const Gauge& g) {
     std::vector<Disc> out;
+    const double fill = scale_of(g.header->name).fill;
     for (const ElementHeader* e : g.chain) {
         if (e->type != panel::kNeedle) continue;
         const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
@@ -160,7 +192,14 @@ std::vector<Disc> discs_of(const Gauge& g) {
         double reach = 0;
         for (uint32_t k = 0; k < n->table_count; ++k)
             reach = std::max(reach, std::hypot(n->table[k].x + 0.5 - px, n->table[k].y + 0.5 - py));
-        out.push_back({px, py, reach, reach + 9});
+        if (fill > 0) {
+            // A face filling its case, centred on the pivot: the scale where the needle's tip reaches, its
+            // numbers outside it.
+            const double radius = std::min({fill * std::min(g.w, g.h) / 2, px, py, g.w - px, g.h - py});
+            out.push_back({px, py, reach, std::max(radius, reach + 9)});
+        } else {
+            out.push_back({px, py, reach, reach + 9});
+        }
     }
     return out;
 }
@@ -298,6 +337,8 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                     if (x == 0 && y == 0 && p.frames == 1) {
                         p.w = g.w;
                         p.h = g.h;
+                    } else if (art != nullptr && art->role == Role::kPlate && drum_window(g, e, p)) {
+                        fit(g, e, p.w, p.h);
                     } else if (p.frames == 1 && knob_picture(g, e, p)) {
                         fit(g, e, p.w, p.h);
                     } else if (p.frames == 1 && x == 0 && !box) {
@@ -305,6 +346,11 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
                         // a small dial's needle hub and carries its readout.
                         p.w = g.w;
                         p.h = g.h - y;
+                        fit(g, e, p.w, p.h);
+                    } else if (art != nullptr && art->role == Role::kDigit && !box) {
+                        const Box d = digit_size(g, e);
+                        p.w = d.w;
+                        p.h = d.h;
                         fit(g, e, p.w, p.h);
                     } else {
                         // Nothing but the records to size it by: a knob strip, a small lens, a switch.

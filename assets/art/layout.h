@@ -54,6 +54,9 @@ struct Disc {
 };
 std::vector<Disc> discs_of(const Gauge& g);
 
+// A digit wheel's picture: as wide as the closest pitch of its row allows, so neighbours never overlap.
+Box digit_size(const Gauge& g, const panel::ElementHeader* e);
+
 // Every picture the gauges name, by resource id; each gauge with its background size.
 std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges);
 

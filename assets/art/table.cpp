@@ -276,8 +276,8 @@ constexpr Art kArt[] = {
     {0x4450, kFace,      "VHF 250 nav/com 2 face",                                          0},
     // KING_KX175B_NAVCOM_1
     {0x5880, kFace,      "KX 175B nav/com 1 face, fixed leading 1",                         0},
-    {0x5900, kPlate,     "nav drum window",                                                 0},
-    {0x5860, kPlate,     "com drum window",                                                 0},
+    {0x5900, kPlate,     "nav drum window, fixed leading 1",                                0},
+    {0x5860, kPlate,     "com drum window, fixed leading 1",                                0},
     {0x5840, kDigit,     "0",                                                               0},
     {0x5841, kDigit,     "1",                                                               0},
     {0x5842, kDigit,     "2",                                                               0},
@@ -531,6 +531,55 @@ constexpr Art kArt[] = {
     // VOR2_KO
     {0x4270, kBezel,     "course indicator 2 bezel",                                        0},
 };
+
+// Range markings of a light four-seat single with a fixed-pitch or constant-speed 180 hp engine, in the
+// units each needle's table counts in (the real value beside it where they differ).
+constexpr Range kRanges[] = {
+    // ASI, knots: flaps 40-85, normal 48-125, caution 125-160, never exceed 160
+    {0x1820, 61,  Band::kWhite,  40,    85},
+    {0x1820, 61,  Band::kGreen,  48,    125},
+    {0x1820, 61,  Band::kYellow, 125,   160},
+    {0x1820, 61,  Band::kRed,    160,   160},
+    // TACH, TACHRG, RPM: green 2100-2700, red 2700
+    {0x5590, 135, Band::kGreen,  2100,  2700},
+    {0x5590, 135, Band::kRed,    2700,  2700},
+    {0x6220, 135, Band::kGreen,  2100,  2700},
+    {0x6220, 135, Band::kRed,    2700,  2700},
+    // MAP, MAPRG, in Hg: green 15-25
+    {0x4980, 152, Band::kGreen,  15,    25},
+    {0x6230, 152, Band::kGreen,  15,    25},
+    // MAPRG fuel flow, GPH: green 6-13, red 16.5
+    {0x6230, 421, Band::kGreen,  6,     13},
+    {0x6230, 421, Band::kRed,    16.5,  16.5},
+    // oil temperature, deg F: green 100-245, red 245
+    {0x1320, 416, Band::kGreen,  100,   245},
+    {0x1320, 416, Band::kRed,    245,   245},
+    {0x5160, 416, Band::kGreen,  100,   245},
+    {0x5160, 416, Band::kRed,    245,   245},
+    // oil pressure, raw (29789 = 100 PSI): red 25, green 60-90, red 100
+    {0x1320, 148, Band::kRed,    7447,  7447},
+    {0x1320, 148, Band::kGreen,  17873, 26810},
+    {0x1320, 148, Band::kRed,    29789, 29789},
+    {0x5190, 148, Band::kRed,    7447,  7447},
+    {0x5190, 148, Band::kGreen,  17873, 26810},
+    {0x5190, 148, Band::kRed,    29789, 29789},
+    // CHT, deg F: green 200-460, red 500
+    {0x5220, 146, Band::kGreen,  200,   460},
+    {0x5220, 146, Band::kRed,    500,   500},
+    // fuel pressure, PSI: red 0.5, green 0.5-8, red 8
+    {0x4960, 425, Band::kRed,    0.5,   0.5},
+    {0x4960, 425, Band::kGreen,  0.5,   8},
+    {0x4960, 425, Band::kRed,    8,     8},
+    // fuel quantity, US gallons: red at empty (1.5 unusable)
+    {0x5100, 304, Band::kRed,    0,     1.5},
+    {0x5130, 303, Band::kRed,    0,     1.5},
+    {0x1280, 303, Band::kRed,    0,     1.5},
+    {0x1280, 304, Band::kRed,    0,     1.5},
+    // ammeter, A: green while charging
+    {0x4200, 762, Band::kGreen,  0,     60},
+    // vacuum, in Hg: green 4.5-5.5
+    {0x1150, 353, Band::kGreen,  4.5,   5.5},
+};
 // clang-format on
 
 constexpr const char* kRoleNames[] = {
@@ -548,6 +597,8 @@ const Art* art_of(uint32_t id) {
 }
 
 std::span<const Art> art_table() { return kArt; }
+
+std::span<const Range> range_table() { return kRanges; }
 
 const char* role_name(Role r) {
     const auto i = static_cast<std::size_t>(r);

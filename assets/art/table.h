@@ -49,9 +49,22 @@ struct Art {
     int w = 0, h = 0;
 };
 
+// A marking on a dial, in the units of its needle's table: a coloured arc from `from` to `to`, or a
+// red line where the two are equal. Keyed by the dial's face and the token its needle shows, so the two
+// scales of a dial that carries two needles keep theirs apart.
+enum class Band { kWhite, kGreen, kYellow, kRed };
+
+struct Range {
+    uint32_t face;
+    uint32_t token;
+    Band band;
+    double from, to;
+};
+
 // The entry of a bitmap, or nullptr for one the table does not know.
 const Art* art_of(uint32_t id);
 std::span<const Art> art_table();
+std::span<const Range> range_table();
 const char* role_name(Role r);
 
 }  // namespace art

@@ -202,11 +202,13 @@ void draw_element(Host& host, cairo_t* cr, const ElementHeader* e, const Element
             const auto* sp = reinterpret_cast<const panel::SpriteElement*>(e);
             Surface s = picture(host, e->resource_id, transparent);
             if (!s) return;
-            // The image's corner sits at the position and it turns about the pivot point of the background.
+            // The image's corner sits at the position and it turns about the pivot point of the background,
+            // counter-clockwise by its value: an ADF card set to 090 brings its E under the lubber line, and
+            // the horizon (scale -1) turns clockwise in a bank to the left, whose value is positive.
             const double cx = e->pivot.x + 0.5, cy = e->pivot.y + 0.5;
             cairo_save(cr);
             cairo_translate(cr, cx + r.axes[0] * sp->x_scale, cy + r.axes[1] * sp->y_scale);
-            cairo_rotate(cr, r.axes[2] * sp->rotation_scale * kDegrees);
+            cairo_rotate(cr, -r.axes[2] * sp->rotation_scale * kDegrees);
             paint_at(cr, s.get(), x - cx, y - cy);
             cairo_restore(cr);
             return;

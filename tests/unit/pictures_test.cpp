@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/art/table.h"
 #include "host/host.h"
+#include "host/render/art_rules.h"
 #include "host/render/dib.h"
 #include "host/render/render.h"
 #include "panelhost_process.h"
+#include "platform/sim/control.h"
 
 namespace {
 
@@ -451,3 +454,173 @@ TEST_F(Render, TheCompassCardShowsThroughItsWindowUnderTheLubberLine) {
     EXPECT_GT(changed, 10);
     EXPECT_TRUE(north.bright_near(38, 12, 1));
 }
+namespace {
+
+// Reading digits off a render: the bright ink of a window is compared, pixel by pixel, with each digit 0-9
+// drawn in a plain face at the ink's own height, at the best of a few small shifts.
+double luminance(uint32_t c) { return ((c >> 16 & 0xFF) * 3 + (c >> 8 & 0xFF) * 6 + (c & 0xFF)) / 2550.0; }
+
+char read_digit(cairo_surface_t* img, int x, int y, int w, int h) {
+    const auto* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    auto seen = [&](int dx, int dy) {
+        if (dx < 0 || dy < 0 || dx >= w || dy >= h) return 0.0;
+        const double l = luminance(reinterpret_cast<const uint32_t*>(data + (y + dy) * stride)[x + dx] & 0xFFFFFF);
+        return l > 0.6 ? l : 0.0;  // the digit, not the drum's edges or its face
+    };
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < w; ++dx)
+            if (seen(dx, dy) > 0)
+                top = std::min(top, dy), bottom = std::max(bottom, dy), left = std::min(left, dx),
+                right = std::max(right, dx);
+    if (bottom < 0) return ' ';
+    const double ink_h = bottom - top + 1, centre_x = (left + right + 1) / 2.0;
+    char best = '?';
+    double best_d = 1e18;
+    for (char d = '0'; d <= '9'; ++d) {
+        const char text[2] = {d, 0};
+        cairo_surface_t* t = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(t);
+        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 100);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, "0", &e);
+        cairo_set_font_size(cr, 100 * ink_h / e.height);
+        cairo_text_extents(cr, text, &e);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_move_to(cr, centre_x - e.width / 2 - e.x_bearing, top - e.y_bearing);
+        cairo_show_text(cr, text);
+        cairo_destroy(cr);
+        cairo_surface_flush(t);
+        const auto* td = cairo_image_surface_get_data(t);
+        const int ts = cairo_image_surface_get_stride(t);
+        for (int sx = -1; sx <= 1; ++sx)
+            for (int sy = -1; sy <= 1; ++sy) {
+                double dist = 0;
+                for (int dy = 0; dy < h; ++dy)
+                    for (int dx = 0; dx < w; ++dx) {
+                        const int tx = dx + sx, ty = dy + sy;
+                        const double want =
+                            tx < 0 || ty < 0 || tx >= w || ty >= h
+                                ? 0.0
+                                : luminance(reinterpret_cast<const uint32_t*>(td + ty * ts)[tx] & 0xFFFFFF);
+                        dist += std::fabs(std::min(1.0, seen(dx, dy) * 1.2) - want);
+                    }
+                if (dist < best_d) best_d = dist, best = d;
+            }
+        cairo_surface_destroy(t);
+    }
+    return best;
+}
+
+// What a row of digit elements shows in a render of the gauge: each element's window is its icon's
+// picture, or one cell of its drum.
+std::string read_row(host::Host& h, host::Placement& p, cairo_surface_t* img, std::initializer_list<std::size_t> row) {
+    std::string out;
+    for (std::size_t i : row) {
+        const panel::ElementHeader* e = p.chain.at(i);
+        panel::ImageSize size{};
+        const uint32_t id = e->type == panel::kIcon ? p.readout.at(i).image : e->resource_id;
+        if (!h.module()->bitmap_size(id, size)) return "no picture";
+        int w = size.width, hh = size.height;
+        if (e->type == panel::kMovingImage) {
+            const auto* m = reinterpret_cast<const panel::MovingElement*>(e);
+            if (m->y_start != m->y_end) hh /= art::moving_cells(m->y_start, m->y_end);
+            if (m->x_start != m->x_end) w /= art::moving_cells(m->x_start, m->x_end);
+        }
+        out += read_digit(img, e->position.x, e->position.y, w, hh);
+    }
+    return out;
+}
+
+// The digits a gauge shows, read off its picture.
+TEST(Readings, DrumsAndDigitWheelsReadTheirValueInThePicture) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("panel_reading_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Gauges");
+    platform::sim::set_host_folder(dir.string());  // a fresh install: no saved hours
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    const struct {
+        const char* gauge;
+        std::vector<std::pair<int, double>> tokens;
+        std::initializer_list<std::size_t> row;  // the digit elements, most significant first
+        const char* reads;
+    } cases[] = {
+        // engine hours 3808.0, thousands to tenths, with the needle at 2400 RPM clear of the drums
+        {"TACH", {{154, 16384}, {135, 9600}}, {7, 6, 5, 4, 3}, "38080"},
+        {"BENDIX_T12D_ADF", {{16, 0x0520}}, {8, 7, 6, 5}, "0520"},  // 520 kHz: the token holds BCD digits
+        {"BENDIX_T12D_ADF", {{16, 0x1395}}, {8, 7, 6, 5}, "1395"},
+        {"CESSNA_300_ADF", {{16, 0x0350}}, {8, 7, 6, 5}, "0350"},
+    };
+    for (const auto& c : cases) {
+        host::Placement& p = h.place(0, h.module()->find(c.gauge));
+        for (const auto& [token, value] : c.tokens) h.aircraft().tokens.set(token, value);
+        for (int k = 0; k < 60; ++k) h.frame();  // needles reach their value at their rate limit
+        const std::string file = (dir / "reading.png").string();
+        ASSERT_TRUE(host::render_gauge(h, p, file, error)) << error;
+        cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
+        for (std::size_t i : c.row) EXPECT_FALSE(p.readout.at(i).hidden) << c.gauge << " element " << i;
+        EXPECT_EQ(read_row(h, p, img, c.row), c.reads) << c.gauge;
+        cairo_surface_destroy(img);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Every lamp and lit button cap lights in its art-table colour: the main colour of its lit image.
+TEST(ModulePictures, EveryLitLampShowsItsTableColour) {
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    int checked = 0;
+    for (const art::Art& a : art::art_table()) {
+        if ((a.role != art::Role::kLamp && a.role != art::Role::kButton) || a.colour == 0) continue;
+        const std::string shows = a.shows;
+        if (shows.find("dark") != std::string::npos || shows.find("unlit") != std::string::npos) continue;
+        const unsigned char* data = nullptr;
+        std::size_t size = 0;
+        ASSERT_TRUE(h.module()->bitmap(a.id, data, size)) << std::hex << a.id;
+        const auto dib = host::parse_dib(data, size, error);
+        ASSERT_TRUE(dib) << error;
+        std::map<uint32_t, int> counts;
+        for (int y = 0; y < dib->height; ++y)
+            for (int x = 0; x < dib->width; ++x) {
+                const uint32_t c = dib->rgb(x, y);
+                if ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF) > 120) ++counts[c];
+            }
+        uint32_t main = 0;
+        int most = 0;
+        for (const auto& [c, n] : counts)
+            if (n > most) most = n, main = c;
+        for (int shift : {16, 8, 0})
+            EXPECT_NEAR(int(main >> shift & 0xFF), int(a.colour >> shift & 0xFF), 30)
+                << std::hex << a.id << " (" << a.shows << ") lights " << main << ", not " << a.colour;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+// The ADF card turns by the heading set on it: 090 puts E under the lubber line, so N lies at 9 o'clock.
+TEST_F(Render, TheAdfCardShowsItsHeadingUnderTheLubberLine) {
+    host::Placement& adf = host.place(0, host.module()->find("ADF_IND"));
+    const auto north_index = [](uint32_t c) {
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r > 190 && g > 70 && g < 130 && b < 70;
+    };
+    for (int heading : {0, 90, 180, 270}) {
+        host.aircraft().tokens.set(22, heading);
+        const Image shown = render(adf, "card.png");
+        const double a = -heading * std::numbers::pi / 180;
+        const int reach = 70;
+        const int x = 101 + static_cast<int>(std::lround(std::sin(a) * reach));
+        const int y = 99 - static_cast<int>(std::lround(std::cos(a) * reach));
+        bool found = false;
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx) found |= north_index(shown.at(x + dx, y + dy));
+        EXPECT_TRUE(found) << "card at " << heading;
+    }
+}
+
+}  // namespace
