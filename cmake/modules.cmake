@@ -90,3 +90,7 @@ if(WIN32)
   set_source_files_properties(${CMAKE_BINARY_DIR}/assets/qn28vx.rc PROPERTIES OBJECT_DEPENDS "${_companion_bitmaps}")
 endif()
 panel_module(qn28vx SOURCES $<TARGET_OBJECTS:qn28vx_parts> ${PANEL_COMPANION_RESOURCES} LIBS ${PANEL_COMPANION_LIBS})
+
+if(NOT PANEL_ART_ONLY)
+  include(${PROJECT_SOURCE_DIR}/cmake/package.cmake)
+endif()

@@ -49,19 +49,3 @@ set(PANEL_RESOURCE_SOURCES ${_resource_source})
 if(WIN32)
   set_source_files_properties(${_resource_source} PROPERTIES OBJECT_DEPENDS "${_sound_outputs}")
 endif()
-
-# The install folder of the product: both modules in Gauges/, the sound files in Sound/Skyloft K240/, and
-# at its top a sample panel.cfg and SL240.ini (kept out of Gauges/ so that copying the folder over an
-# installed panel never resets the user's meters).
-if(WIN32)
-  set(PANEL_INSTALL_DIR ${CMAKE_BINARY_DIR}/install)
-  add_custom_target(install-folder ALL
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEL_INSTALL_DIR}/Gauges "${PANEL_INSTALL_DIR}/Sound/Skyloft K240"
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:sl240pnl> $<TARGET_FILE:qn28vx> ${PANEL_INSTALL_DIR}/Gauges
-    COMMAND ${CMAKE_COMMAND} -E copy ${_folder_outputs} "${PANEL_INSTALL_DIR}/Sound/Skyloft K240"
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/install/panel.cfg
-            ${PROJECT_SOURCE_DIR}/assets/install/SL240.ini ${PANEL_INSTALL_DIR}
-    DEPENDS sl240pnl qn28vx panel_sounds
-    COMMENT "Laying out the install folder in ${PANEL_INSTALL_DIR}"
-    VERBATIM)
-endif()
