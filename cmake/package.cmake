@@ -21,11 +21,11 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -f ${PANEL_AIRCRAFT_PANEL_DIR}/backgrounds.stamp
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/install/README.txt
           "${PANEL_INSTALL_DIR}/${PANEL_README_NAME}"
-  COMMAND ${CMAKE_COMMAND} -DSTAGE=${PANEL_INSTALL_DIR} -DARCHIVE=${PANEL_ARCHIVE} -P ${PROJECT_SOURCE_DIR}/cmake/make_archive.cmake
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/make_archive.py ${PANEL_INSTALL_DIR} ${PANEL_ARCHIVE}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS sl240pnl qn28vx panel_sounds ${PANEL_BACKGROUND_DIR}/backgrounds.stamp panel_backgrounds
           ${PANEL_SAMPLE_CONFIG} ${PROJECT_SOURCE_DIR}/assets/install/SL240.ini
-          ${PROJECT_SOURCE_DIR}/assets/install/README.txt ${PROJECT_SOURCE_DIR}/cmake/make_archive.cmake
+          ${PROJECT_SOURCE_DIR}/assets/install/README.txt ${PROJECT_SOURCE_DIR}/cmake/make_archive.py
           $<TARGET_FILE:sl240pnl> $<TARGET_FILE:qn28vx>
   COMMENT "Laying out ${PANEL_INSTALL_DIR} and packing it into ${PANEL_ARCHIVE}"
   VERBATIM)
