@@ -54,7 +54,7 @@ else()
     target_compile_options(panel_config PRIVATE ${PANEL_WARNINGS})
   endif()
   add_executable(panelbg ${PROJECT_SOURCE_DIR}/assets/art/panelbg.cpp ${PROJECT_SOURCE_DIR}/assets/art/layout.cpp
-                         ${PROJECT_SOURCE_DIR}/assets/art/families.cpp)
+                         ${PROJECT_SOURCE_DIR}/assets/art/families.cpp ${PROJECT_SOURCE_DIR}/assets/art/table.cpp)
   set_target_properties(panelbg PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/assets/art)
   target_include_directories(panelbg PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(panelbg PRIVATE ${PANEL_WARNINGS})
