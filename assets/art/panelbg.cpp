@@ -53,13 +53,32 @@ struct Placard {
     const char* text;
 };
 constexpr Placard kPlacards[] = {
-    {"MAP", "ENGINE"},        {"LFUEL", "FUEL"},          {"KEY", "IGNITION"},     {"MSTR", "MASTER"},
-    {"RADIOMSTR", "AVIONICS"}, {"PNLTS", "PANEL"},        {"LIGHTS", "LIGHTS"},    {"THROT", "THROTTLE"},
-    {"PRIMR", "PRIMER"},      {"CARBHT", "CARB HEAT"},    {"GEARLEVER", "GEAR"},   {"HEAT", "CABIN AIR / HEAT"},
-    {"PARKBRAKE", "PARK BRAKE"}, {"CLOCK", "CLOCK"},      {"HOBBS", "HOURS"},      {"NAVGPS", "NAV / GPS"},
-    {"STBYVACUUM", "STBY VAC"}, {"ALTSTATIC", "ALT STATIC"}, {"FUELSELECTRG", "FUEL"}, {"COWLFLAP", "COWL"},
-    {"TRIM", "TRIM"},         {"RUD_TRIM", "RUDDER TRIM"}, {"OAT", "OAT"},          {"FLAPS", "FLAPS"},
-    {"Alt2", "ALTIMETER"},    {"BOX", "GLOVE BOX"},
+    {"MAP", "ENGINE"},
+    {"LFUEL", "FUEL"},
+    {"KEY", "IGNITION"},
+    {"MSTR", "MASTER"},
+    {"RADIOMSTR", "AVIONICS"},
+    {"PNLTS", "PANEL"},
+    {"LIGHTS", "LIGHTS"},
+    {"THROT", "THROTTLE"},
+    {"PRIMR", "PRIMER"},
+    {"CARBHT", "CARB HEAT"},
+    {"GEARLEVER", "GEAR"},
+    {"HEAT", "CABIN AIR / HEAT"},
+    {"PARKBRAKE", "PARK BRAKE"},
+    {"CLOCK", "CLOCK"},
+    {"HOBBS", "HOURS"},
+    {"NAVGPS", "NAV / GPS"},
+    {"STBYVACUUM", "STBY VAC"},
+    {"ALTSTATIC", "ALT STATIC"},
+    {"FUELSELECTRG", "FUEL"},
+    {"COWLFLAP", "COWL"},
+    {"TRIM", "TRIM"},
+    {"RUD_TRIM", "RUDDER TRIM"},
+    {"OAT", "OAT"},
+    {"FLAPS", "FLAPS"},
+    {"Alt2", "ALTIMETER"},
+    {"BOX", "GLOVE BOX"},
 };
 
 // What a click spot does, printed beside it.
@@ -68,11 +87,20 @@ struct Caption {
     const char* text;
 };
 constexpr Caption kCaptions[] = {
-    {"CLICK_RADIOS", "RADIOS"},   {"GPSPANEL", "GPS"},         {"CLICK_ADF", "ADF"},
-    {"CLICK_ATC", "ATC"},         {"CLICK_VWMATE", "VIEWS"},   {"CLICK_LDGVIEW", "LANDING"},
-    {"CLICK_L_YOKE", "YOKE"},     {"CLICK_R_YOKE", "YOKE"},    {"CLICK_PEDESTAL", "PEDESTAL"},
-    {"TACHSWITCH", "TACH"},       {"CLICK_RIGHTVIEW", "RIGHT SEAT"}, {"CLICK_LEFTVIEW", "LEFT SEAT"},
-    {"CLICK_LDG_LEFTVIEW", "LEFT SEAT"}, {"CLICK_LDG_RIGHTVIEW", "RIGHT SEAT"},
+    {"CLICK_RADIOS", "RADIOS"},
+    {"GPSPANEL", "GPS"},
+    {"CLICK_ADF", "ADF"},
+    {"CLICK_ATC", "ATC"},
+    {"CLICK_VWMATE", "VIEWS"},
+    {"CLICK_LDGVIEW", "LANDING"},
+    {"CLICK_L_YOKE", "YOKE"},
+    {"CLICK_R_YOKE", "YOKE"},
+    {"CLICK_PEDESTAL", "PEDESTAL"},
+    {"TACHSWITCH", "TACH"},
+    {"CLICK_RIGHTVIEW", "RIGHT SEAT"},
+    {"CLICK_LEFTVIEW", "LEFT SEAT"},
+    {"CLICK_LDG_LEFTVIEW", "LEFT SEAT"},
+    {"CLICK_LDG_RIGHTVIEW", "RIGHT SEAT"},
 };
 
 // How each window looks round its gauges, by ident.
@@ -83,9 +111,9 @@ struct WindowLook {
     int glareshield;  // height of the glareshield along the top, 0 for none
 };
 constexpr WindowLook kLooks[] = {
-    {0, Look::kPanel, 40},     {30, Look::kPanel, 0},    {31, Look::kPanel, 0},    {32, Look::kPanel, 64},
-    {33, Look::kRack, 0},      {35, Look::kRack, 0},     {36, Look::kPedestal, 0}, {37, Look::kRack, 0},
-    {39, Look::kRack, 0},      {41, Look::kYokeLeft, 0}, {42, Look::kYokeRight, 0},
+    {0, Look::kPanel, 40}, {30, Look::kPanel, 0},    {31, Look::kPanel, 0},     {32, Look::kPanel, 64},
+    {33, Look::kRack, 0},  {35, Look::kRack, 0},     {36, Look::kPedestal, 0},  {37, Look::kRack, 0},
+    {39, Look::kRack, 0},  {41, Look::kYokeLeft, 0}, {42, Look::kYokeRight, 0},
 };
 
 WindowLook look_of(int ident) {
