@@ -47,7 +47,8 @@ struct Placed {
     Rect r;
 };
 
-// Group placards: printed above the named gauge where that strip is clear, else below it.
+// Group placards: printed above the named gauge where that strip is clear, else below it. Controls whose
+// pictures carry their own legend (key, master, primer, carb heat, quadrant) need none here.
 struct Placard {
     const char* gauge;
     const char* text;
@@ -55,22 +56,14 @@ struct Placard {
 constexpr Placard kPlacards[] = {
     {"MAP", "ENGINE"},
     {"LFUEL", "FUEL"},
-    {"KEY", "IGNITION"},
-    {"MSTR", "MASTER"},
     {"RADIOMSTR", "AVIONICS"},
-    {"PNLTS", "PANEL"},
     {"LIGHTS", "LIGHTS"},
-    {"THROT", "THROTTLE"},
-    {"PRIMR", "PRIMER"},
-    {"CARBHT", "CARB HEAT"},
     {"GEARLEVER", "GEAR"},
     {"HEAT", "CABIN AIR / HEAT"},
     {"PARKBRAKE", "PARK BRAKE"},
     {"CLOCK", "CLOCK"},
     {"HOBBS", "HOURS"},
     {"NAVGPS", "NAV / GPS"},
-    {"STBYVACUUM", "STBY VAC"},
-    {"ALTSTATIC", "ALT STATIC"},
     {"FUELSELECTRG", "FUEL"},
     {"COWLFLAP", "COWL"},
     {"TRIM", "TRIM"},
