@@ -35,6 +35,7 @@ else()
     ${PROJECT_SOURCE_DIR}/assets/art/layout.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/draw.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/draw_controls.cpp
+    ${PROJECT_SOURCE_DIR}/assets/art/draw_radios.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/families.cpp
     ${PROJECT_SOURCE_DIR}/assets/art/table.cpp
     ${PROJECT_SOURCE_DIR}/host/render/needle.cpp)

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "assets/art/draw_controls.h"
+#include "assets/art/draw_radios.h"
 #include "assets/art/families.h"
 #include "assets/art/table.h"
 #include "host/render/needle.h"
@@ -1016,7 +1017,7 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     const Style& s = style_of(p.gauge->name);
-    if (draw_control(cr, p, gauges)) {
+    if (draw_radio(cr, p, gauges) || draw_control(cr, p, gauges)) {
         cairo_destroy(cr);
         std::vector<uint8_t> dib = to_dib(surface, p.transparent);
         cairo_surface_destroy(surface);
