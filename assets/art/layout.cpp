@@ -57,7 +57,13 @@ void background_extent(Gauge& g) {
                 break;
             case panel::kString: {
                 const auto* s = reinterpret_cast<const panel::StringElement*>(e);
-                grow(w, h, p.x + s->box.x, p.y + s->box.y);
+                // A radio's display (a readout failing with the radios) sits behind glass in a frame, and
+                // the frame must lie on the face too, clear of its edge.
+                bool radio = false;
+                for (const panel::FailureEntry* f = e->failures; f != nullptr && f->key != 0; ++f)
+                    radio |= f->key == 21;
+                const int margin = radio ? 9 : 0;
+                grow(w, h, p.x + s->box.x + margin, p.y + s->box.y);
                 break;
             }
             default:
