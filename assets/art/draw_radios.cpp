@@ -198,6 +198,9 @@ void dual_knob(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x + 1, y + 2, r + 1, 0, 2 * kPi);  // its shadow on the front
     cairo_fill(cr);
     knob(cr, x, y, r, 0, false);
+    rgb(cr, 0x060606);  // the gap between the two knobs
+    cairo_arc(cr, x, y, r * 0.55 + 2, 0, 2 * kPi);
+    cairo_fill(cr);
     knob(cr, x, y, r * 0.55, 0, false);
 }
 
@@ -333,7 +336,7 @@ void kx155_face(cairo_t* cr, const Picture& p, const Gauge& g) {
     cairo_arc_negative(cr, px, py, 22, 10 * kDeg, -120 * kDeg);
     cairo_close_path(cr);
     cairo_fill(cr);
-    text(cr, "PULL TEST", px, py - 24, 6, kDim);
+    text(cr, "PULL TEST", px, py - 27, 6, kDim);
     // The nav volume knob, pulled for the station's identifier.
     const Box ident = placed(g, 0x2810);
     const double ix = ident.x + ident.w / 2.0, iy = ident.y + ident.h / 2.0;
@@ -608,7 +611,7 @@ void ap_face(cairo_t* cr, const Picture& p, const Gauge& g) {
         for (const panel::ElementHeader* e : g.chain)
             if (e->resource_id == 0x3320 && e->position.x >= b.x && e->position.x < b.x + b.w) {
                 round_rect(cr, e->position.x + 4, e->position.y + 1, lamp.w - 8, lamp.h - 2, 2);
-                rgb(cr, 0x1A2E1E);
+                rgb(cr, 0x2A4030);
                 cairo_fill(cr);
             }
     }

@@ -219,7 +219,7 @@ constexpr Art kArt[] = {
     {0x2760, kToggle,    "test switch TEST, on",                                            0},
     {0x2770, kToggle,    "test switch TEST, off",                                           0},
     // KING_KX155_NAVCOM_1
-    {0x2790, kFace,      "KX 155 nav/com 1 face: COM and NAV, USE and STBY",                0},
+    {0x2790, kFace,      "KX 155 nav/com 1 face: COM and NAV, USE and STBY",                0, 512, 162},
     {0x2810, kToggle,    "IDENT switch, on (pulled)",                                       0, 20, 20},
     {0x2850, kLamp,      "com transfer button, lit",                                        0x40E060, 30, 20},
     {0x2860, kLamp,      "nav transfer button, lit",                                        0x40E060, 30, 20},
@@ -227,7 +227,7 @@ constexpr Art kArt[] = {
     {0x2821, kSelector,  "ON",                                                              0, 19, 19},
     {0x2822, kSelector,  "ON, volume up",                                                   0, 19, 19},
     // KING_KX155_NAVCOM_2
-    {0x2800, kFace,      "KX 155 nav/com 2 face",                                           0},
+    {0x2800, kFace,      "KX 155 nav/com 2 face",                                           0, 512, 162},
     // KING_KR87_ADF
     {0x3000, kFace,      "KR 87 ADF face: ANT ADF BFO FRQ FLT ET windows",                  0},
     {0x3010, kLamp,      "button backlight",                                                0xF0C040, 236, 16},

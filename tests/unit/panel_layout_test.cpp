@@ -70,15 +70,15 @@ host::Rect drawn_box(const std::string& png) {
 
 TEST(PanelLayout, AGaugeAtHalfAndDoubleWidthHitTestsAndDrawsAtTheMatchingSpots) {
     write_bmp(folder() + "plain.bmp", 8, 8, kMagenta);
-    // The nav/com's own picture is 502 x 162; its com whole knob is at (170, 100) of it.
+    // The nav/com's own picture is 512 x 162; its com whole knob is at (170, 100) of it.
     struct Case {
         int width;
         host::Rect rect;
         int knob_x, knob_y;
     };
     const Case cases[] = {
-        {251, {30, 20, 251, 81}, 30 + 85, 20 + 50},
-        {1004, {30, 20, 1004, 324}, 30 + 340, 20 + 200},
+        {256, {30, 20, 256, 81}, 30 + 85, 20 + 50},
+        {1024, {30, 20, 1024, 324}, 30 + 340, 20 + 200},
     };
     for (const Case& k : cases) {
         const std::string cfg =
