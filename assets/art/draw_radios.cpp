@@ -298,7 +298,7 @@ void front_patch(cairo_t* cr, const Picture& p) {
 }
 
 void maker(cairo_t* cr, double x, double y, const char* model) {
-    text(cr, "BENDIX/KING", x, y - 9, 6.5, kDim);
+    text(cr, "KING", x, y - 9, 6.5, kDim);
     text(cr, model, x, y + 3, 12, kEngraved);
 }
 
