@@ -83,7 +83,6 @@ struct ServiceCall {
 inline constexpr std::size_t kTextGuard = 16;
 inline constexpr char kTextGuardByte = '\x5A';
 
-
 const char* window_action_name(WindowAction a);
 const char* element_kind_name(uint32_t type);
 
@@ -127,6 +126,9 @@ class Host {
     std::pair<int32_t, int> cursor(const Placement& p, int32_t x, int32_t y) const;
 
     Aircraft& aircraft() { return aircraft_; }
+    // The simulator's time of day as the renderer lights the panel: at night only pictures drawn bright
+    // keep their colours; the rest lie dark, or in the panel lights' glow while token 10 is on.
+    bool night = false;
     // Sends a key event as the host (a key-event mouse area); logged like the module's.
     void send_event(uint32_t event, uint32_t value);
 
@@ -173,7 +175,7 @@ class Host {
     bool draining_ = false;
     // The picture loaded for each version-610 static image, one per element however often it is installed.
     std::map<const panel::ElementHeader*, panel::HostImage> images_;
-    Placement* installing_ = nullptr;      // the placement whose routines run now
+    Placement* installing_ = nullptr;  // the placement whose routines run now
 };
 
 }  // namespace host

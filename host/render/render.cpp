@@ -222,6 +222,45 @@ struct Size {
     int w, h;
 };
 
+// How the simulator lights the panel: by day every picture as drawn; at night an element whose image
+// flags carry 0x4 (a backlit display, a lit lamp) keeps its own colours and everything else is
+// multiplied by the light falling on the panel: the panel lights' warm glow while token 10 is on,
+// else the little that reaches it in the dark.
+struct Light {
+    bool night = false;
+    double r = 1, g = 1, b = 1;
+};
+
+constexpr uint32_t kBright = 0x4;
+constexpr Light kGlow{true, 0.80, 0.52, 0.38};
+constexpr Light kDark{true, 0.10, 0.11, 0.15};
+
+Light light_of(Host& host) {
+    if (!host.night) return {};
+    return host.aircraft().tokens.get(10) != 0 ? kGlow : kDark;
+}
+
+// Draws whatever `draw` paints, multiplied by the light; see-through pixels stay see-through.
+template <typename Draw>
+void lit(cairo_t* cr, const Light& light, Draw&& draw) {
+    if (!light.night) return draw();
+    cairo_push_group(cr);
+    draw();
+    cairo_pattern_t* drawn = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    cairo_set_source(cr, drawn);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgb(cr, light.r, light.g, light.b);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, drawn);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_pattern_destroy(drawn);
+}
+
 Size gauge_size(Host& host, const Placement& p) {
     if (!p.chain.empty())
         if (Surface s = picture(host, p.chain[0]->resource_id, false))
@@ -230,11 +269,15 @@ Size gauge_size(Host& host, const Placement& p) {
 }
 
 void draw_gauge(Host& host, cairo_t* cr, const Placement& p, Size size) {
+    const Light light = light_of(host);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, size.w, size.h);
     cairo_clip(cr);
-    for (std::size_t i = 0; i < p.chain.size() && i < p.readout.size(); ++i)
-        if (!p.readout[i].hidden) draw_element(host, cr, p.chain[i], p.readout[i]);
+    for (std::size_t i = 0; i < p.chain.size() && i < p.readout.size(); ++i) {
+        if (p.readout[i].hidden) continue;
+        const ElementHeader* e = p.chain[i];
+        lit(cr, (e->image_flags & kBright) != 0 ? Light{} : light, [&] { draw_element(host, cr, e, p.readout[i]); });
+    }
     cairo_restore(cr);
 }
 
@@ -247,9 +290,10 @@ bool save(cairo_surface_t* s, const std::string& png, std::string& error) {
     return true;
 }
 
-void fill_panel(cairo_t* cr) {
-    cairo_set_source_rgb(cr, ((kPanelColour >> 16) & 0xFF) / 255.0, ((kPanelColour >> 8) & 0xFF) / 255.0,
-                         (kPanelColour & 0xFF) / 255.0);
+void fill_panel(Host& host, cairo_t* cr) {
+    const Light light = light_of(host);
+    cairo_set_source_rgb(cr, ((kPanelColour >> 16) & 0xFF) / 255.0 * light.r,
+                         ((kPanelColour >> 8) & 0xFF) / 255.0 * light.g, (kPanelColour & 0xFF) / 255.0 * light.b);
     cairo_paint(cr);
 }
 
@@ -261,7 +305,7 @@ bool render_gauge(Host& host, const Placement& p, const std::string& png, std::s
     const Size size = gauge_size(host, p);
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.w, size.h));
     Context cr(cairo_create(s.get()));
-    fill_panel(cr.get());
+    fill_panel(host, cr.get());
     draw_gauge(host, cr.get(), p, size);
     return save(s.get(), png, error);
 }
@@ -291,7 +335,7 @@ bool render_window(Host& host, uint32_t window, const std::string& png, std::str
     }
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     Context cr(cairo_create(s.get()));
-    fill_panel(cr.get());
+    fill_panel(host, cr.get());
     for (const Spot& spot : spots) {
         cairo_save(cr.get());
         cairo_translate(cr.get(), spot.x, spot.y);
@@ -304,7 +348,7 @@ bool render_window(Host& host, uint32_t window, const std::string& png, std::str
 bool render_panel_window(Host& host, const PanelWindow& window, const std::string& png, std::string& error) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(window.w, 1), std::max(window.h, 1)));
     Context cr(cairo_create(s.get()));
-    fill_panel(cr.get());
+    fill_panel(host, cr.get());
     if (!window.background.empty()) {
         const std::optional<BitmapFile> bmp = read_bitmap_file(window.background, error);
         if (!bmp) return false;
@@ -316,13 +360,15 @@ bool render_panel_window(Host& host, const PanelWindow& window, const std::strin
                         static_cast<std::size_t>(bmp->width) * 4);
         cairo_surface_mark_dirty(bg.get());
         // The background fills the window whatever its own size.
-        cairo_save(cr.get());
-        cairo_scale(cr.get(), double(window.w) / bmp->width, double(window.h) / bmp->height);
-        cairo_set_source_surface(cr.get(), bg.get(), 0, 0);
-        // Stretched, its edge pixels reach the window's edges rather than fading out.
-        cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
-        cairo_paint(cr.get());
-        cairo_restore(cr.get());
+        lit(cr.get(), light_of(host), [&] {
+            cairo_save(cr.get());
+            cairo_scale(cr.get(), double(window.w) / bmp->width, double(window.h) / bmp->height);
+            cairo_set_source_surface(cr.get(), bg.get(), 0, 0);
+            // Stretched, its edge pixels reach the window's edges rather than fading out.
+            cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
+            cairo_paint(cr.get());
+            cairo_restore(cr.get());
+        });
     }
     for (const PanelGauge& g : window.gauges) {
         const Placement* p = g.label.empty() ? nullptr : host.find(g.label);

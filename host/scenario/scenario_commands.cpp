@@ -101,6 +101,12 @@ void add_core_commands(Runner& r) {
                                 c.host().aircraft().tokens.set(id, v);
                                 c.result("token " + c.arg(0) + " = " + format_number(v));
                             }});
+    r.add_command("night", {1, 1, [](Command& c) {
+                                const std::string& v = c.arg(0);
+                                if (v != "on" && v != "off") c.fail("night on|off");
+                                c.host().night = v == "on";
+                                c.result("night " + v);
+                            }});
     r.add_command("frame", {0, 1, [](Command& c) {
                                 const int64_t n = step_count(c);
                                 for (int64_t i = 0; i < n; ++i) c.host().frame();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -621,6 +622,50 @@ TEST_F(Render, TheAdfCardShowsItsHeadingUnderTheLubberLine) {
             for (int dx = -5; dx <= 5; ++dx) found |= north_index(shown.at(x + dx, y + dy));
         EXPECT_TRUE(found) << "card at " << heading;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// At night a backlit picture keeps its colours and everything else takes the light on the panel: dark,
+// or warm in the panel lights' glow (token 10).
+TEST_F(Render, AtNightOnlyBacklitPicturesKeepTheirColours) {
+    host::Placement& radio = host.place(0, host.module()->find("COLLINS_VHF250_1"));
+    host::Placement& lights = host.place(0, host.module()->find("PNLTS"));
+    host.aircraft().tokens.set(740, 1);
+    host.click(lights, 20, 20, kLeftClick);  // the module's panel lights: the backlit digits show
+    const Image day = render(radio, "day.png");
+    host.night = true;
+    const Image dark = render(radio, "dark.png");
+    host.aircraft().tokens.set(10, 1);
+    const Image glow = render(radio, "glow.png");
+
+    const ElementHeader* digit = radio.chain.at(13);
+    ASSERT_NE(digit->image_flags & 0x4, 0u);
+    ASSERT_FALSE(radio.readout.at(13).hidden);
+    ImageSize size{};
+    ASSERT_TRUE(host.module()->bitmap_size(radio.readout.at(13).image, size));
+    int inked = 0;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const int px = digit->position.x + x, py = digit->position.y + y;
+            if (!day.bright_near(px, py, 0)) continue;  // the digit's ink, not what shows round it
+            EXPECT_EQ(dark.at(px, py), day.at(px, py)) << px << "," << py;
+            ++inked;
+        }
+    EXPECT_GT(inked, 5);
+
+    const auto channels = [](uint32_t c) {
+        return std::array<int, 3>{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)};
+    };
+    const auto [dr, dg, db] = channels(day.at(200, 140));  // the face plate
+    const auto [nr, ng, nb] = channels(dark.at(200, 140));
+    const auto [gr, gg, gb] = channels(glow.at(200, 140));
+    EXPECT_GT(dr + dg + db, 40);
+    EXPECT_LT((nr + ng + nb) * 5, dr + dg + db);
+    EXPECT_GT(gr + gg + gb, (dr + dg + db) / 3);
+    EXPECT_GT(gr, gb + 8);  // warm
 }
 
 }  // namespace
