@@ -669,3 +669,38 @@ TEST_F(Render, AtNightOnlyBacklitPicturesKeepTheirColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Token 80 counts a bank to the left as positive, and the ADI's sprites turn it by scale -1: at +20 the
+// horizon turns clockwise (its right end low, more sky on the right of the dial), at -20 the other way.
+TEST_F(Render, TheHorizonBanksOppositeTheAircraft) {
+    host::Placement& adi = host.place(0, host.module()->find("ADI"));
+    const ElementHeader* horizon = adi.chain.at(2);
+    ASSERT_EQ(horizon->type, kSprite);
+    const int cx = horizon->pivot.x, cy = horizon->pivot.y;
+    const auto sky_right_of_left = [&](const Image& img) {
+        int right = 0, left = 0;
+        for (int y = cy - 35; y <= cy + 35; ++y)
+            for (int x = cx - 35; x <= cx + 35; ++x) {
+                const uint32_t c = img.at(x, y);
+                if ((c & 0xFF) > ((c >> 16) & 0xFF) + 60) (x > cx ? right : left) += 1;
+            }
+        return right - left;
+    };
+    const struct {
+        double bank;
+        int sign;  // more sky on the right (+1) or the left (-1)
+    } cases[] = {{20, +1}, {-20, -1}, {0, 0}};
+    for (const auto& c : cases) {
+        host.aircraft().tokens.set(80, c.bank);
+        const int more = sky_right_of_left(render(adi, "adi.png"));
+        if (c.sign == 0) {
+            EXPECT_LT(std::abs(more), 60) << "level";
+        } else {
+            EXPECT_GT(more * c.sign, 150) << "bank " << c.bank << ": " << more;
+        }
+    }
+}
+
+}  // namespace
