@@ -384,10 +384,11 @@ void controls(cairo_t* cr, const Gauge& g, const Style& s) {
             const Art* art = art_of(e->resource_id);
             if (art != nullptr && art->role == Role::kDigit)
                 digit_bottom = std::max(digit_bottom, e->position.y + digit_height(g, e));
-            const bool lamp =
-                e->type == panel::kIcon &&
-                ((reinterpret_cast<const panel::IconElement*>(e)->image_count <= 1 && (e->image_flags & 0x1) != 0) ||
-                 (art != nullptr && art->role == Role::kLamp));
+            // A lamp by the art table's word; only a picture the table does not know is judged by its look.
+            const bool lamp = e->type == panel::kIcon &&
+                              (art != nullptr ? art->role == Role::kLamp
+                                              : reinterpret_cast<const panel::IconElement*>(e)->image_count <= 1 &&
+                                                    (e->image_flags & 0x1) != 0);
             if ((e->type == panel::kIcon && !lamp) || e->type == panel::kSlider) has_picture = true;
             has_lamp |= lamp;
         }
@@ -800,7 +801,7 @@ void drum_window(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges
     if (g == nullptr) return;
     std::vector<int> xs;
     int first = p.w;
-    double height = p.h - 2;
+    double height = p.h - 2, bottom = p.h - 1, cell = p.w;
     for (const panel::ElementHeader* e : g->chain) {
         const Art* a = art_of(e->resource_id);
         const int dx = e->position.x - p.element->position.x, dy = e->position.y - p.element->position.y;
@@ -809,6 +810,8 @@ void drum_window(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges
         xs.push_back(dx);
         first = std::min(first, dx);
         height = digit_size(*g, e).h;
+        cell = std::min(cell, double(digit_size(*g, e).w));
+        bottom = std::min(double(p.h - 1), dy + height);
     }
     std::sort(xs.begin(), xs.end());
     int gap_at = -1, widest = 0;
@@ -818,13 +821,13 @@ void drum_window(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges
             gap_at = xs[k];
         }
     colour(cr, 0xE8E8E8);
-    if (gap_at > 0 && widest > digit_size(*g, p.element).w) {
-        cairo_arc(cr, gap_at - 1.5, p.h - 3.5, 1.3, 0, 2 * kPi);
+    if (gap_at > 0 && widest > cell) {
+        cairo_arc(cr, gap_at - 1.5, bottom - 2.5, 1.3, 0, 2 * kPi);
         cairo_fill(cr);
     }
     const Art* art = art_of(p.id);
     if (art != nullptr && std::strstr(art->shows, "leading 1") != nullptr && first >= 6)
-        centred_text(cr, "1", first / 2.0 + 0.5, p.h - 1 - height / 2.0, std::min(first * 1.1, height * 0.75));
+        centred_text(cr, "1", first / 2.0 + 0.5, bottom - height / 2.0, std::min(first * 1.8, height * 0.75));
 }
 
 // One digit of a wheel in its window: image i shows the digit i.
@@ -834,7 +837,7 @@ void digit(cairo_t* cr, const Picture& p) {
     cairo_rectangle(cr, 0, 0, p.w, p.h);
     cairo_fill(cr);
     colour(cr, lit ? 0xF0B040 : 0xE8E8E8);
-    centred_text(cr, std::to_string(p.frame % 10), p.w / 2.0, p.h / 2.0, std::min(p.w * 1.1, p.h * 0.75));
+    centred_text(cr, std::to_string(p.frame % 10), p.w / 2.0, p.h / 2.0, std::min(p.w * 1.45, p.h * 0.78));
 }
 
 // A switch lever or selector pointer for position `frame` of `frames`, swept from left to right.
@@ -1072,9 +1075,11 @@ std::vector<uint8_t> draw(const Picture& p, const std::vector<Gauge>& gauges) {
         case Role::kHorizon:
             horizon(cr, p);
             break;
+        case Role::kFlag:
+            lamp(cr, p);
+            break;
         case Role::kLamp:
         case Role::kButton:
-        case Role::kFlag:
             if (p.frames > 2) {
                 positions(cr, p, s);
             } else {

@@ -1100,6 +1100,160 @@ void viewmate(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
     }
 }
 
+// ---- small fixed parts of the instruments and radios ----
+
+// A lubber index: a white triangle pointing down at the card beneath.
+void lubber(cairo_t* cr, const Picture& p) {
+    const double cx = p.w / 2.0;
+    rgb(cr, 0x101010);
+    cairo_move_to(cr, 0.5, 0.5);
+    cairo_line_to(cr, p.w - 0.5, 0.5);
+    cairo_line_to(cr, cx, p.h - 0.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    rgb(cr, 0xF2F2F2);
+    cairo_move_to(cr, 2, 1.5);
+    cairo_line_to(cr, p.w - 2, 1.5);
+    cairo_line_to(cr, cx, p.h - 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// The heading indicator's fixed aircraft seen from above, nose up, with the lubber index at the top edge.
+void dg_aircraft(cairo_t* cr, const Picture& p) {
+    const double cx = p.w / 2.0, cy = p.h / 2.0, s = std::min(p.w, p.h) / 94.0;
+    rgb(cr, 0xF08020);
+    cairo_move_to(cr, cx, 0.5);
+    cairo_line_to(cr, cx - 5 * s, 11 * s);
+    cairo_line_to(cr, cx + 5 * s, 11 * s);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 4 * s);
+    cairo_move_to(cr, cx, cy - 16 * s);  // fuselage
+    cairo_line_to(cr, cx, cy + 18 * s);
+    cairo_move_to(cr, cx - 19 * s, cy - 2 * s);  // wings
+    cairo_line_to(cr, cx + 19 * s, cy - 2 * s);
+    cairo_move_to(cr, cx - 8 * s, cy + 16 * s);  // tail
+    cairo_line_to(cr, cx + 8 * s, cy + 16 * s);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// A warning or TO/FROM flag in its window: red and white stripes for OFF, white on black for TO and FROM
+// with an arrow pointing to or away from the station, red with its letters for the glideslope.
+void flag(cairo_t* cr, const Picture& p) {
+    const std::string shows = shows_of(p.id);
+    const double w = p.w, h = p.h;
+    if (shows == "TO" || shows == "FROM") {
+        round_rect(cr, 0.5, 0.5, w - 1, h - 1, 2);
+        rgb(cr, 0x141414);
+        cairo_fill(cr);
+        const bool to = shows == "TO";
+        rgb(cr, 0xF2F2F2);
+        const double top = to ? 2 : h * 0.42, bottom = to ? h * 0.5 : h - 2;
+        cairo_move_to(cr, w / 2, to ? top : bottom);
+        cairo_line_to(cr, w / 2 - 5, to ? bottom : top);
+        cairo_line_to(cr, w / 2 + 5, to ? bottom : top);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        text(cr, to ? "TO" : "FR", w / 2, to ? h * 0.76 : h * 0.25, 7, 0xF2F2F2, w - 2);
+        return;
+    }
+    round_rect(cr, 0.5, 0.5, w - 1, h - 1, 1.5);
+    rgb(cr, 0xD82020);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (shows.find("OFF") != std::string::npos) {
+        rgb(cr, 0xF2F2F2);
+        cairo_set_line_width(cr, 2.5);
+        for (double x = -h; x < w + h; x += 6) {
+            cairo_move_to(cr, x, h);
+            cairo_line_to(cr, x + h, 0);
+        }
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_restore(cr);
+    text(cr, shows.find("GS") != std::string::npos ? "GS" : last_word(p.id), w / 2, h / 2, h * 0.8, 0xF2F2F2, w - 2);
+}
+
+// A legend printed on the glass over a dial.
+void glass_legend(cairo_t* cr, const Picture& p, const char* t) {
+    text(cr, t, p.w / 2.0, p.h / 2.0, p.h * 0.85, kPlacard, p.w);
+}
+
+// The frame of a digital indicator's window: a dark bezel, a near-black glass the readout shows on and
+// the unit beside it.
+void readout_frame(cairo_t* cr, const Picture& p, double glass_x, double glass_w) {
+    round_rect(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
+    rgb(cr, 0x2A2B2E);
+    cairo_fill_preserve(cr);
+    rgb(cr, 0x8A8C90);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    round_rect(cr, glass_x, 4, glass_w, p.h - 8, 1.5);
+    rgb(cr, 0x080808);
+    cairo_fill(cr);
+    text(cr,
+         "\xC2\xB0"
+         "F",
+         glass_x / 2, p.h / 2.0, 9, kPlacard, glass_x - 3);
+}
+
+// The parking brake handle: a placard and a T-grip, red and pulled when set.
+void park_brake(cairo_t* cr, const Picture& p, bool set) {
+    round_rect(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
+    rgb(cr, kPlate);
+    cairo_fill(cr);
+    text(cr, set ? "PARK BRAKE  SET" : "PARK BRAKE", p.w * 0.36, p.h / 2.0, p.h * 0.62, set ? 0xF04030 : kPlacard,
+         p.w * 0.62);
+    const double gx = set ? p.w - 30 : p.w - 24;
+    if (set) {
+        cairo_rectangle(cr, gx + 14, p.h / 2.0 - 2, p.w - gx - 14, 4);  // the shaft pulled out
+        chrome(cr, gx + 14, p.w);
+    }
+    round_rect(cr, gx, 2, 22, p.h - 4, 3);
+    rgb(cr, set ? 0xB8281E : kBlackKnob);
+    cairo_fill(cr);
+    rgb(cr, 0xFFFFFF, 0.25);
+    cairo_rectangle(cr, gx + 2, 3, 18, 2);
+    cairo_fill(cr);
+}
+
+// The cowl flap lever's slot: OPEN at the top, CLOSED at the foot of its travel.
+void cowl_face(cairo_t* cr, const Picture& p) {
+    plate(cr, p.w, p.h);
+    round_rect(cr, p.w / 2.0 - 2.5, 8, 5, 152, 2.5);
+    rgb(cr, 0x0E0E0E);
+    cairo_fill(cr);
+    for (int k = 0; k <= 4; ++k) {
+        const double y = 10 + 150.0 * k / 4;
+        rgb(cr, kPlacard);
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, 3, y);
+        cairo_line_to(cr, 9, y);
+        cairo_move_to(cr, p.w - 9, y);
+        cairo_line_to(cr, p.w - 3, y);
+        cairo_stroke(cr);
+    }
+    text(cr, "OPEN", p.w / 2.0, 176, 8, kPlacard, p.w - 4);
+    text(cr, "\xE2\x86\x91", p.w / 2.0, 186, 9, kPlacard);
+    text(cr, "COWL", p.w / 2.0, 198, 8, kPlacard, p.w - 4);
+    text(cr, "FLAPS", p.w / 2.0, 208, 8, kPlacard, p.w - 4);
+}
+
+void cowl_handle(cairo_t* cr, const Picture& p) {
+    round_rect(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
+    rgb(cr, kBlackKnob);
+    cairo_fill(cr);
+    rgb(cr, 0xFFFFFF, 0.3);
+    cairo_rectangle(cr, 3, 2, p.w - 6, 1.5);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 bool draw_control(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
@@ -1319,6 +1473,35 @@ bool draw_control(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauge
             return true;
         case 0x5820:
             viewmate(cr, p, gauges);
+            return true;
+        case 0x5400:
+            dg_aircraft(cr, p);
+            return true;
+        case 0x1890:
+        case 0x5230:
+            lubber(cr, p);
+            return true;
+        case 0x1930:
+        case 0x1960:
+        case 0x1961:
+        case 0x1962:
+            flag(cr, p);
+            return true;
+        case 0x4900:
+            glass_legend(cr, p, "EGT");
+            return true;
+        case 0x6140:
+            readout_frame(cr, p, 23, 36);
+            return true;
+        case 0x1050:
+        case 0x1051:
+            park_brake(cr, p, id == 0x1051);
+            return true;
+        case 0x5660:
+            cowl_face(cr, p);
+            return true;
+        case 0x5670:
+            cowl_handle(cr, p);
             return true;
         default:
             return false;
