@@ -528,6 +528,8 @@ void bezel(cairo_t* cr, int w, int h, const Style& s) {
         }
 }
 
+void card_case(cairo_t* cr, const Gauge& g, const Style& s);
+
 void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool full) {
     const Gauge* g = gauge_of(p, gauges);
     const Style& s = style_of(p.gauge->name);
@@ -553,6 +555,7 @@ void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool 
         cairo_fill(cr);
     }
     if (g == nullptr || !full) return;
+    card_case(cr, *g, s);
     dials(cr, *g, s);
     controls(cr, *g, s);
     readout_windows(cr, *g);  // over the caps: an annunciator window in a button shows through it
@@ -564,6 +567,35 @@ void face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges, bool 
     if (g->placeholder || g->chain.size() == 1) {
         colour(cr, s.marks);
         centred_text(cr, p.gauge->name, p.w / 2.0, p.h / 2.0, std::clamp(p.w / 10.0, 7.0, 14.0));
+    }
+}
+
+// A card that turns by its value (a heading indicator's) sits in a dial face as large as the case, the
+// index marks every 45 degrees round it, as the airspeed indicator's face fills its case.
+void card_case(cairo_t* cr, const Gauge& g, const Style& s) {
+    for (const panel::ElementHeader* e : g.chain) {
+        const Art* a = art_of(e->resource_id);
+        const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
+        if (e->type != panel::kNeedle || a == nullptr || a->role != Role::kCard || n->table != nullptr) continue;
+        const double cx = e->position.x + 0.5, cy = e->position.y + 0.5;
+        const double radius = std::min({cx, cy, g.w - cx, g.h - cy}) * 0.98;
+        face_disc(cr, cx, cy, radius, s.face == 0 ? 0x141414 : s.face);
+        const double card = e->pivot.x;
+        for (int k = 0; k < 8; ++k) {
+            const double t = k * kPi / 4, sx = std::sin(t), sy = -std::cos(t);
+            colour(cr, k == 0 ? 0xF08020 : 0xF0F0F0);
+            cairo_save(cr);
+            cairo_translate(cr, cx + sx * (card + 2), cy + sy * (card + 2));
+            cairo_rotate(cr, t);
+            const double size = k % 2 == 0 ? 6 : 4;
+            cairo_move_to(cr, 0, 0);
+            cairo_line_to(cr, -size, -size * 1.6);
+            cairo_line_to(cr, size, -size * 1.6);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        return;
     }
 }
 

@@ -1023,7 +1023,8 @@ void knob(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void adi_face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
-    case_and_dial(cr, p.w, p.h, 91.5, 91.5, 68);
+    // The case fills the picture's width, as the airspeed indicator's does; the bank ring turns inside it.
+    case_and_dial(cr, p.w, p.h, 91.5, 91.5, std::min(p.w, p.h) * 0.45 - 4);
     const Gauge* g = gauge_of(p, gauges);
     if (g == nullptr) return;
     for (std::size_t i = 0; i < g->areas.size(); ++i) {
@@ -1036,8 +1037,9 @@ void adi_face(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
 }
 
 void turn_face(cairo_t* cr, const Picture& p) {
-    const double cx = 89.5, cy = 88.5, r = std::min({cx, cy, p.w - cx, p.h - cy}) - 4;
-    case_and_dial(cr, p.w, p.h, cx, cy, r);
+    // The dial fills the case as the airspeed indicator's does; its marks stay at the wing tips.
+    const double cx = 89.5, cy = 88.5, r = 49.5;
+    case_and_dial(cr, p.w, p.h, cx, cy, std::min({cx, cy, p.w - cx, p.h - cy}) * 0.92 - 4);
     // Wings level at 3 and 9 o'clock, standard rate (the table's 546) 24 degrees below.
     for (double a : {90.0, 270.0, 114.0, 246.0}) {
         const double t = a * kDeg;

@@ -34,14 +34,14 @@ constexpr Art kArt[] = {
     {0x1180, kNeedle,    "vertical speed needle",                                           0},
     {0x1190, kCover,     "vertical speed cover",                                            0},
     // TURN
-    {0x1860, kFace,      "turn coordinator dial: L and R rate marks, 2 MIN",                0},
+    {0x1860, kFace,      "turn coordinator dial: L and R rate marks, 2 MIN",                0, 179, 177},
     {0x1840, kBall,      "slip ball in its tube",                                           0, 100, 16},
     {0x1850, kPlate,     "inclinometer tube marks over the ball",                           0, 16, 14},
     {0x1870, kPlate,     "D.C. ELEC placard, shown while powered",                          0, 19, 12},
     {0x1830, kWings,     "miniature aircraft, turn rate",                                   0},
     {0x1880, kCover,     "turn coordinator cover",                                          0},
     // ADI
-    {0x5380, kFace,      "attitude indicator case, bank scale 10 20 30 60 90",              0},
+    {0x5380, kFace,      "attitude indicator case, bank scale 10 20 30 60 90",              0, 183, 190},
     {0x5390, kRing,      "bank ring: sky pointer and bank marks, turning",                  0},
     {0x5360, kHorizon,   "horizon card: sky, ground, pitch ladder 5-20",                    0},
     {0x5330, kSlider,    "miniature aircraft, orange, on the pivot",                        0, 90, 10},
