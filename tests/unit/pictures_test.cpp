@@ -412,12 +412,54 @@ TEST(ModulePictures, ControlPositionsLookDifferent) {
         {0x1990, 0x2000},
         {0x5930, 0x5940},
         {0x2880, 0x2870},
+        {0x1960, 0x1961, 0x1962},  // course flag: OFF, TO, FROM
+        {0x1050, 0x1051},          // parking brake released, set
     };
     for (const auto& s : strips)
         for (std::size_t i = 0; i < s.size(); ++i)
             for (std::size_t j = i + 1; j < s.size(); ++j)
                 EXPECT_GT(differing_pixels(module_bitmap(h, s[i]), module_bitmap(h, s[j])), 20)
                     << std::hex << s[i] << " and " << s[j];
+}
+
+// The small fixed parts of the instruments and radios are pictures of what they are, not blank tiles:
+// each has a size of its own and some ink on it, and the flags carry their colour.
+TEST(ModulePictures, SmallPartsAreDrawnAsWhatTheyShow) {
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    const struct {
+        uint32_t id;
+        const char* what;
+        bool red;  // a warning flag: red ink
+    } parts[] = {
+        {0x5400, "DG aircraft and lubber", false},
+        {0x1890, "VOR lubber", false},
+        {0x5230, "ADF lubber", false},
+        {0x1930, "GS flag", true},
+        {0x1960, "OFF flag", true},
+        {0x4900, "EGT legend", false},
+        {0x6140, "TIT window frame", false},
+        {0x4020, "DME channel", false},
+        {0x4030, "DME power", false},
+        {0x2810, "KX155 IDENT", false},
+    };
+    for (const auto& part : parts) {
+        const host::Dib d = module_bitmap(h, part.id);
+        EXPECT_FALSE(d.width == 14 && d.height == 10) << part.what;
+        int bright = 0, red = 0;
+        for (int y = 0; y < d.height; ++y)
+            for (int x = 0; x < d.width; ++x) {
+                const uint32_t c = d.rgb(x, y);
+                const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                bright += r + g + b > 450;
+                red += r > 170 && g < 90 && b < 90;
+            }
+        EXPECT_GT(bright + red, 6) << part.what;
+        if (part.red) {
+            EXPECT_GT(red, 10) << part.what;
+        }
+    }
 }
 
 // The quadrant's knobs: throttle black, propeller blue, mixture red, sampled in the knob below its cap.
