@@ -133,8 +133,9 @@ void PanelLayout::place(Host& host) {
     // Every module the file names, loaded beside the main one at once, as the simulator loads them.
     for (std::size_t i = 0; i < modules_.size(); ++i) {
         if (host.module_named(modules_[i]) != nullptr) continue;
-        std::string why;
-        if (host.add_module(module_beside(host.module()->path(), modules_[i]), why) == nullptr)
+        const std::string beside = module_beside(host.module()->path(), modules_[i]);
+        std::string why = "no such module beside " + fs::path(host.module()->path()).filename().string();
+        if (beside.empty() || host.add_module(beside, why) == nullptr)
             faults_.push_back(where(module_lines_[i]) + "module " + modules_[i] + " does not load: " + why);
     }
     for (PanelWindow& w : windows_) {
