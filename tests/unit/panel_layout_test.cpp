@@ -204,7 +204,7 @@ TEST(PanelLayout, GaugesOfBothModulesShareAWindowEachDrawnFromItsOwnModule) {
     write_bmp(folder() + "plain.bmp", 8, 8, kMagenta);
     const std::string cfg = write_cfg("both.cfg",
                                       "file=plain.bmp\nsize_mm=480,140\n"
-                                      "gauge00=sl240pnl!KING_KX155_NAVCOM_1, 0, 0, 251\n"
+                                      "gauge00=sl240pnl!KING_KX155_NAVCOM_1, 0, 0, 256\n"
                                       "gauge01=qn28vx!qn28vx, 260, 10, 208\n");
     host::Host h;
     std::string error;
@@ -235,7 +235,7 @@ TEST(PanelLayout, GaugesOfBothModulesShareAWindowEachDrawnFromItsOwnModule) {
     ASSERT_TRUE(host::render_panel_window(h, *layout->window(0), png, error)) << error;
     EXPECT_GT(drawn_share(png, layout->window(0)->gauges.at(0).rect), 0.9);
     EXPECT_GT(drawn_share(png, button.rect), 0.9);
-    EXPECT_EQ(drawn_share(png, {252, 0, 8, 120}), 0.0);
+    EXPECT_EQ(drawn_share(png, {256, 0, 4, 140}), 0.0);
 }
 
 // A companion module that is beside the main one but is no module: a fault on the line that names it.
