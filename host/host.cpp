@@ -1,6 +1,7 @@
 #include "host/host.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -190,26 +191,69 @@ Host::~Host() {
 
 bool Host::load(const std::string& module_path, std::string& error) {
     unload();
+    return add_module(module_path, error) != nullptr;
+}
+
+Module* Host::add_module(const std::string& module_path, std::string& error) {
+    for (const std::unique_ptr<Module>& m : modules_)
+        if (m->path() == module_path) return m.get();
     g_current = this;
-    module_ = Module::load(module_path, &services_, error);
-    module_path_ = module_path;
-    return module_ != nullptr;
+    std::unique_ptr<Module> m = Module::load(module_path, &services_, error);
+    if (!m) return nullptr;
+    return modules_.emplace_back(std::move(m)).get();
 }
 
 void Host::unload() {
-    if (!module_) return;
+    if (modules_.empty()) return;
     kill_all();
-    module_.reset();
-    images_.clear();  // keyed by the records of the module just unloaded
+    // The companions go first, the main module last, the reverse of loading.
+    while (!modules_.empty()) modules_.pop_back();
+    images_.clear();  // keyed by the records of the modules just unloaded
 }
 
 bool Host::reload(std::string& error) {
-    std::vector<std::pair<uint32_t, std::string>> again;
-    for (const Placement& p : placements_) again.push_back({p.window, p.gauge->name});
-    const std::string path = module_path_;
-    if (!load(path, error)) return false;
-    for (const auto& [window, name] : again) place(window, module_->find(name));
+    struct Again {
+        uint32_t window;
+        std::size_t module;
+        std::string gauge;
+    };
+    std::vector<Again> again;
+    for (const Placement& p : placements_) {
+        std::size_t index = 0;
+        while (index < modules_.size() && modules_[index].get() != p.module) ++index;
+        again.push_back({p.window, index, p.gauge->name});
+    }
+    std::vector<std::string> paths;
+    for (const std::unique_ptr<Module>& m : modules_) paths.push_back(m->path());
+    unload();
+    for (const std::string& path : paths)
+        if (add_module(path, error) == nullptr) return false;
+    for (const Again& a : again)
+        if (a.module < modules_.size())
+            if (panel::GaugeHeader* g = modules_[a.module]->find(a.gauge)) place(a.window, g);
     return true;
+}
+
+Module* Host::module_named(const std::string& name) const {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const std::unique_ptr<Module>& m : modules_)
+        if (lower(m->name()) == lower(name)) return m.get();
+    return nullptr;
+}
+
+GaugeHeader* Host::find_gauge(const std::string& name) const {
+    for (const std::unique_ptr<Module>& m : modules_)
+        if (GaugeHeader* g = m->find(name)) return g;
+    return nullptr;
+}
+
+Module* Host::module_of(const GaugeHeader* gauge) const {
+    for (const std::unique_ptr<Module>& m : modules_)
+        if (m->holds(gauge)) return m.get();
+    return nullptr;
 }
 
 bool Host::window_known(uint32_t window) const {
@@ -276,13 +320,16 @@ Placement& Host::place(uint32_t window, GaugeHeader* gauge) {
     Placement& p = placements_.emplace_back();
     p.label = next_label(gauge);
     p.gauge = gauge;
+    // A gauge a test made up outside every module stands for one of the main module's.
+    Module* of = module_of(gauge);
+    p.module = of != nullptr ? of : module();
     p.window = window;
     p.legacy = gauge->version == kLegacyHeaderVersion;
     p.mouse = p.legacy ? nullptr : gauge->mouse_areas;
-    call_gauge(p, kPreInstall, module_->instance());
+    call_gauge(p, kPreInstall, p.module->instance());
     if (p.legacy) {
         installing_ = &p;
-        call_module(gauge->install, module_->instance());
+        call_module(gauge->install, p.module->instance());
         call_module(gauge->initialize);
         installing_ = nullptr;
     }
@@ -558,7 +605,8 @@ void Host::on_element_service(const char* service, ElementHeader* element, uint3
     if (std::string_view(service) == "element_list_install" && element != nullptr && element->type == kStaticImage &&
         element->gauge != nullptr && element->gauge->version == kLegacyHeaderVersion) {
         HostImage& image = images_[element];
-        if (module_) module_->bitmap_size(element->resource_id, image.size);
+        const Placement* p = placement_of(element->gauge);
+        if (p != nullptr && p->module != nullptr) p->module->bitmap_size(element->resource_id, image.size);
         reinterpret_cast<LegacyStaticElement*>(element)->image = &image;
     }
 }

@@ -1,6 +1,7 @@
-// The headless host: plays the simulator's part for one loaded module. It implements the panel services,
-// keeps the token store and aircraft model, the panel windows and the gauges placed on them, runs frames,
-// delivers mouse events and reads out what every element shows.
+// The headless host: plays the simulator's part for the loaded modules (a main one, and the others a panel
+// names loaded beside it, each talking only to the host). It implements the panel services, keeps the token
+// store and aircraft model, the panel windows and the gauges placed on them, runs frames, delivers mouse
+// events and reads out what every element shows.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,7 @@ struct ElementReadout {
 struct Placement {
     std::string label;  // gauge name, or NAME#k for its k-th placement
     panel::GaugeHeader* gauge = nullptr;
+    Module* module = nullptr;  // the module the gauge is of
     uint32_t window = 0;
     std::vector<panel::ElementHeader*> chain;
     std::vector<std::vector<char>> text_buffers;  // host text buffer of each string element
@@ -93,12 +95,22 @@ class Host {
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // Loads the module (and unloads any loaded one, killing its gauges first).
+    // Loads the main module (and unloads every loaded one, killing all gauges first).
     bool load(const std::string& module_path, std::string& error);
+    // Loads another module beside those loaded, as the simulator loads every module a panel names; the one
+    // already loaded from that path when there is one. Null with `error` when it does not load.
+    Module* add_module(const std::string& module_path, std::string& error);
     void unload();
-    // Kills all, unloads, loads again and places the same gauges on the same windows.
+    // Kills all, unloads, loads the same modules again and places the same gauges on the same windows.
     bool reload(std::string& error);
-    Module* module() { return module_.get(); }
+    // The main module.
+    Module* module() { return modules_.empty() ? nullptr : modules_.front().get(); }
+    // Every loaded module, the main one first.
+    const std::vector<std::unique_ptr<Module>>& modules() const { return modules_; }
+    // The loaded module of that name (ignoring case), or null.
+    Module* module_named(const std::string& name) const;
+    // A gauge by its exact name: the main module's, else the first other module's that has it.
+    panel::GaugeHeader* find_gauge(const std::string& name) const;
 
     // Panel windows. Window 0 is the main panel, open from the start.
     bool window_known(uint32_t window) const;
@@ -108,6 +120,7 @@ class Host {
     // As the simulator itself does it (not logged as a module request).
     void set_window(WindowAction action, uint32_t window);
 
+    // Places a gauge of any loaded module.
     Placement& place(uint32_t window, panel::GaugeHeader* gauge);
     Placement* find(const std::string& label);
     const std::deque<Placement>& placements() const { return placements_; }
@@ -159,13 +172,13 @@ class Host {
     void update_elements(Placement& p);
     void call_gauge(Placement& p, int32_t service, uint32_t extra);
     Placement* placement_of(void* gauge);
+    Module* module_of(const panel::GaugeHeader* gauge) const;
     void apply_window(WindowAction action, uint32_t window);
     void drain_opened();
     std::string next_label(panel::GaugeHeader* gauge) const;
 
     panel::PanelServices services_{};
-    std::unique_ptr<Module> module_;
-    std::string module_path_;
+    std::vector<std::unique_ptr<Module>> modules_;
     Aircraft aircraft_;
     std::vector<std::pair<uint32_t, bool>> windows_;
     std::deque<uint32_t> opened_;

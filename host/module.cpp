@@ -71,7 +71,17 @@ std::unique_ptr<Module> Module::load(const std::string& path, panel::PanelServic
 
 Module::~Module() {
     if (linkage_ != nullptr && linkage_->deinit != nullptr) call_module(linkage_->deinit);
-    if (handle_ != nullptr) close_library(handle_);
+    if (handle_ != nullptr) {
+        on_module_unloaded(handle_);
+        close_library(handle_);
+    }
+}
+
+std::string Module::name() const {
+    const std::size_t slash = path_.find_last_of("/\\");
+    std::string file = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    const std::size_t dot = file.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
 }
 
 bool Module::bitmap(uint32_t id, const unsigned char*& data, std::size_t& size) const {
@@ -110,6 +120,12 @@ panel::GaugeHeader* Module::find(const std::string& name) const {
     for (panel::GaugeHeader* g : gauges_)
         if (name == g->name) return g;
     return nullptr;
+}
+
+bool Module::holds(const panel::GaugeHeader* gauge) const {
+    for (const panel::GaugeHeader* g : gauges_)
+        if (g == gauge) return true;
+    return false;
 }
 
 }  // namespace host

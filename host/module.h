@@ -20,11 +20,15 @@ class Module {
     Module& operator=(const Module&) = delete;
 
     const std::string& path() const { return path_; }
+    // The name a panel file knows it by: the file name without folder and extension.
+    std::string name() const;
     const panel::LinkageHead& linkage() const { return *linkage_; }
     // The gauge table up to its null entry.
     const std::vector<panel::GaugeHeader*>& gauges() const { return gauges_; }
     // Exact, case-sensitive match on the header's name.
     panel::GaugeHeader* find(const std::string& name) const;
+    // Whether `gauge` is one of this module's.
+    bool holds(const panel::GaugeHeader* gauge) const;
     // The base address the module was loaded at (its instance handle).
     uint32_t instance() const { return instance_; }
     // The bytes of the module's BITMAP resource `id` (a bitmap without file header); false if it has none.

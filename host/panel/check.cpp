@@ -54,16 +54,6 @@ int check_panel(const std::string& path, const std::string& module_path, std::os
         err << "panelhost: " << error << "\n";
         return 2;
     }
-    // Each further module in turn, as the simulator loads every module the panel names.
-    const std::string first = PanelLayout::module_name(host);
-    for (const std::string& name : layout->modules()) {
-        if (same(name, first.c_str())) continue;
-        if (!host.load(module_beside(module_path, name), error)) {
-            err << "panelhost: " << error << "\n";
-            return 2;
-        }
-        layout->place(host);
-    }
     std::vector<std::string> faults = layout->faults();
     std::size_t gauges = 0;
     for (const PanelWindow& w : layout->windows()) {

@@ -14,7 +14,8 @@ namespace host {
 // frame over its own instrument.
 bool overlap_allowed(const std::string& over, const std::string& under);
 
-// Exit code: 0 clean, 1 faults (each printed as FILE:LINE: message), 2 a file or module that does not load.
+// Exit code: 0 clean, 1 faults (each printed as FILE:LINE: message, a companion module that does not load
+// among them), 2 a file or main module that does not load.
 int check_panel(const std::string& path, const std::string& module_path, std::ostream& out, std::ostream& err);
 
 }  // namespace host

@@ -27,8 +27,8 @@ std::string find_ignoring_case(const fs::path& folder, const std::string& name) 
     return "";
 }
 
-panel::GaugeHeader* find_gauge(Host& host, const std::string& name) {
-    const std::vector<panel::GaugeHeader*>& all = host.module()->gauges();
+panel::GaugeHeader* find_gauge(const Module& module, const std::string& name) {
+    const std::vector<panel::GaugeHeader*>& all = module.gauges();
     if (name.empty()) return all.empty() ? nullptr : all.front();
     for (panel::GaugeHeader* g : all)
         if (g->name != nullptr && lower(g->name) == lower(name)) return g;
@@ -45,10 +45,9 @@ Rect scaled_rect(int x, int y, int w, int h, int own_w, int own_h) {
     return {x, y, w, h};
 }
 
-void own_size(Host& host, const Placement& p, int& w, int& h) {
+void own_size(Host&, const Placement& p, int& w, int& h) {
     panel::ImageSize size{};
-    if (!p.chain.empty() && host.module()->bitmap_size(p.chain[0]->resource_id, size) && size.width > 0 &&
-        size.height > 0) {
+    if (!p.chain.empty() && p.module->bitmap_size(p.chain[0]->resource_id, size) && size.width > 0 && size.height > 0) {
         w = size.width;
         h = size.height;
         return;
@@ -90,7 +89,7 @@ std::optional<PanelLayout> PanelLayout::load(Host& host, const std::string& path
                 bw = bmp->width;
                 bh = bmp->height;
             } else {
-                layout.faults_.push_back(layout.where(cw.line) + "background " + cw.file + ": " + why);
+                layout.file_faults_.push_back(layout.where(cw.line) + "background " + cw.file + ": " + why);
                 w.background.clear();
             }
         }
@@ -111,11 +110,14 @@ std::optional<PanelLayout> PanelLayout::load(Host& host, const std::string& path
             const std::string key = lower(g.module);
             if (!modules_seen.count(key)) {
                 modules_seen[key] = true;
-                if (key == lower(module_name(host)) || !module_beside(loaded, g.module).empty())
+                if (host.module_named(g.module) != nullptr || !module_beside(loaded, g.module).empty()) {
                     layout.modules_.push_back(g.module);
-                else
-                    layout.faults_.push_back(layout.where(g.line) + "unknown module " + g.module +
-                                             " (no such module beside " + fs::path(loaded).filename().string() + ")");
+                    layout.module_lines_.push_back(g.line);
+                } else {
+                    layout.file_faults_.push_back(layout.where(g.line) + "unknown module " + g.module +
+                                                  " (no such module beside " + fs::path(loaded).filename().string() +
+                                                  ")");
+                }
             }
             if (g.w > 0 && g.h > 0) pg.rect = {g.x, g.y, g.w, g.h};
             w.gauges.push_back(pg);
@@ -127,15 +129,24 @@ std::optional<PanelLayout> PanelLayout::load(Host& host, const std::string& path
 }
 
 void PanelLayout::place(Host& host) {
-    const std::string name = lower(module_name(host));
+    faults_ = file_faults_;
+    // Every module the file names, loaded beside the main one at once, as the simulator loads them.
+    for (std::size_t i = 0; i < modules_.size(); ++i) {
+        if (host.module_named(modules_[i]) != nullptr) continue;
+        const std::string beside = module_beside(host.module()->path(), modules_[i]);
+        std::string why = "no such module beside " + fs::path(host.module()->path()).filename().string();
+        if (beside.empty() || host.add_module(beside, why) == nullptr)
+            faults_.push_back(where(module_lines_[i]) + "module " + modules_[i] + " does not load: " + why);
+    }
     for (PanelWindow& w : windows_) {
         host.add_window(w.id, w.config.vcockpit || w.config.visible || w.id == 0);
         std::vector<std::size_t> placed;
         for (std::size_t i = 0; i < w.gauges.size(); ++i) {
             PanelGauge& pg = w.gauges[i];
             pg.label.clear();
-            if (lower(pg.module) != name) continue;
-            panel::GaugeHeader* g = find_gauge(host, pg.gauge);
+            const Module* module = host.module_named(pg.module);
+            if (module == nullptr) continue;
+            panel::GaugeHeader* g = find_gauge(*module, pg.gauge);
             if (g == nullptr) {
                 faults_.push_back(where(pg.line) + "module " + pg.module + " has no gauge " +
                                   (pg.gauge.empty() ? std::string("at all") : pg.gauge));

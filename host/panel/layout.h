@@ -1,6 +1,7 @@
 // A panel configuration laid out on the host: each window with its id, background and size in window
-// pixels, each gauge of the loaded module placed on it and scaled the way the simulator scales a gauge to
-// the width (and height) its line gives. Clicks in window pixels reach the topmost gauge that takes them.
+// pixels, each gauge of every module the file names placed on it and scaled the way the simulator scales a
+// gauge to the width (and height) its line gives. Clicks in window pixels reach the topmost gauge that
+// takes them, whichever module it is of.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct Rect {
 
 struct PanelGauge {
     std::string module, gauge;  // as the line names them; gauge is the module's first one when the line has none
-    std::string label;          // the host's placement; "" while its module is not the one loaded
+    std::string label;          // the host's placement; "" when not placed (no such module or gauge)
     Rect rect;                  // in window pixels
     int own_w = 0, own_h = 0;   // the gauge's own size: its background bitmap's
     int line = 0;
@@ -49,23 +50,24 @@ void own_size(Host& host, const Placement& p, int& w, int& h);
 
 class PanelLayout {
   public:
-    // Reads the file and places, in file order, every gauge of the module the host holds. Gauges of other
-    // modules wait for their module to be loaded. Nullopt with `error` ("FILE:LINE: message") for a file
-    // that does not read; what is wrong with the layout itself is in faults().
+    // Reads the file, loads every module it names beside the host's main module (from the main module's
+    // folder), and places every gauge of them, in file order. Nullopt with `error` ("FILE:LINE: message")
+    // for a file that does not read; what is wrong with the layout itself is in faults().
     static std::optional<PanelLayout> load(Host& host, const std::string& path, std::string& error);
-    // Places the gauges of the module the host holds now (after `module NAME`), adding any faults.
+    // Places the gauges again on a host whose modules were reloaded or replaced (after `module NAME`),
+    // loading beside its main module those the file names that it lacks.
     void place(Host& host);
     // "FILE:LINE: message" for each: a background that does not read, a module that is not beside the
-    // loaded one, a gauge its module lacks, a gauge outside its window.
+    // main one or does not load, a gauge its module lacks, a gauge outside its window.
     const std::vector<std::string>& faults() const { return faults_; }
-    // The modules the file names that are beside the loaded one, in the order first named.
+    // The modules the file names that are loaded or beside the main one, in the order first named.
     const std::vector<std::string>& modules() const { return modules_; }
 
     const std::string& path() const { return config_.path; }
     const std::vector<PanelWindow>& windows() const { return windows_; }
     const PanelWindow* window(uint32_t id) const;
     std::size_t placed() const;
-    // The module name the host holds (its file name without folder and extension).
+    // The name of the host's main module (its file name without folder and extension).
     static std::string module_name(Host& host);
 
     struct Hit {
@@ -80,8 +82,10 @@ class PanelLayout {
     std::string where(int line) const { return config_.path + ":" + std::to_string(line) + ": "; }
     panelcfg::Config config_;
     std::vector<PanelWindow> windows_;
+    std::vector<std::string> file_faults_;  // what the file itself gets wrong, found once on loading
     std::vector<std::string> faults_;
     std::vector<std::string> modules_;
+    std::vector<int> module_lines_;  // the line that first names each of modules_
 };
 
 // The module file beside `loaded` (same folder and extension) for a module name; "" when none is there.

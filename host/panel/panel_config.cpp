@@ -162,6 +162,8 @@ class Reader {
         if (const std::optional<int> n = numbered(key, "gauge")) return gauge(w, *n, value);
         if (key == "file") {
             w.file = value;
+        } else if (key == "texture") {
+            w.texture = value;
         } else if (key == "size_mm" || key == "pixel_size") {
             const std::vector<std::string> parts = split(value, ',');
             const bool pixel = key == "pixel_size";
@@ -198,7 +200,7 @@ class Reader {
             if (!ok) return fail(key + ": expected X[,Y] as fractions of the screen, got \"" + value + "\"");
             (key == "window_size" ? w.window_size : w.window_pos) = xy;
         }
-        // Other keys (window_size_ratio, background_color, texture, zorder ...) do not change the layout.
+        // Other keys (window_size_ratio, background_color, zorder ...) do not change the layout.
         return true;
     }
 

@@ -25,6 +25,7 @@ struct Window {  // [WindowNN] or [VcockpitNN]
     std::string file;              // background bitmap (file=), "" when none
     int size_w = 0, size_h = 0;    // size_mm=W[,H], the panel's design size in pixels; size_h 0 when only W is given
     int pixel_w = 0, pixel_h = 0;  // pixel_size=W,H of a virtual-cockpit texture
+    std::string texture;           // texture= of a virtual cockpit: the model's surface the gauges draw on
     int ident = -1;                // numeric id the module opens/closes (ident=NN, or a known name such as MAIN_PANEL)
     bool visible = false;
     int position = -1;                                             // 0 to 8, -1 when not given

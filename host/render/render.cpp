@@ -54,13 +54,13 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
-// The module's bitmap as a Cairo image; palette index 0 (pure black) is see-through when the element's
+// A module's bitmap as a Cairo image; palette index 0 (pure black) is see-through when the element's
 // flags ask for transparency.
-Surface picture(Host& host, uint32_t id, bool transparent) {
+Surface picture(const Module& module, uint32_t id, bool transparent) {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
     std::string error;
-    if (!host.module()->bitmap(id, data, size)) return nullptr;
+    if (!module.bitmap(id, data, size)) return nullptr;
     const std::optional<Dib> dib = parse_dib(data, size, error);
     if (!dib) return nullptr;
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, dib->width, dib->height));
@@ -149,7 +149,7 @@ double moving_offset(double value, double start, double end, double travel) {
     return std::clamp((value - start) / (end - start), 0.0, 1.0) * travel;
 }
 
-void draw_element(Host& host, cairo_t* cr, const ElementHeader* e, const ElementReadout& r) {
+void draw_element(const Module& module, cairo_t* cr, const ElementHeader* e, const ElementReadout& r) {
     const bool transparent = (e->image_flags & 0x1) != 0;
     const double x = e->position.x, y = e->position.y;
     switch (e->type) {
@@ -158,11 +158,11 @@ void draw_element(Host& host, cairo_t* cr, const ElementHeader* e, const Element
             return;
         case panel::kStaticImage:
         case panel::kIcon: {
-            if (Surface s = picture(host, r.image, transparent)) paint_at(cr, s.get(), x, y);
+            if (Surface s = picture(module, r.image, transparent)) paint_at(cr, s.get(), x, y);
             return;
         }
         case panel::kNeedle: {
-            Surface s = picture(host, e->resource_id, transparent);
+            Surface s = picture(module, e->resource_id, transparent);
             if (!s || std::isnan(r.value)) return;
             // A table needle is drawn pointing right; one without a table at its zero, turned by its value.
             const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
@@ -177,13 +177,13 @@ void draw_element(Host& host, cairo_t* cr, const ElementHeader* e, const Element
         }
         case panel::kSlider: {
             const auto* sl = reinterpret_cast<const panel::SliderElement*>(e);
-            if (Surface s = picture(host, e->resource_id, transparent))
+            if (Surface s = picture(module, e->resource_id, transparent))
                 paint_at(cr, s.get(), x + r.axes[0] * sl->x_scale, y + r.axes[1] * sl->y_scale);
             return;
         }
         case panel::kMovingImage: {
             const auto* m = reinterpret_cast<const panel::MovingElement*>(e);
-            Surface s = picture(host, e->resource_id, transparent);
+            Surface s = picture(module, e->resource_id, transparent);
             if (!s) return;
             const int iw = cairo_image_surface_get_width(s.get()), ih = cairo_image_surface_get_height(s.get());
             const bool mx = m->x_start != m->x_end, my = m->y_start != m->y_end;
@@ -200,7 +200,7 @@ void draw_element(Host& host, cairo_t* cr, const ElementHeader* e, const Element
         }
         case panel::kSprite: {
             const auto* sp = reinterpret_cast<const panel::SpriteElement*>(e);
-            Surface s = picture(host, e->resource_id, transparent);
+            Surface s = picture(module, e->resource_id, transparent);
             if (!s) return;
             // The image's corner sits at the position and it turns about the pivot point of the background,
             // counter-clockwise by its value: an ADF card set to 090 brings its E under the lubber line, and
@@ -261,9 +261,9 @@ void lit(cairo_t* cr, const Light& light, Draw&& draw) {
     cairo_pattern_destroy(drawn);
 }
 
-Size gauge_size(Host& host, const Placement& p) {
+Size gauge_size(const Placement& p) {
     if (!p.chain.empty())
-        if (Surface s = picture(host, p.chain[0]->resource_id, false))
+        if (Surface s = picture(*p.module, p.chain[0]->resource_id, false))
             return {cairo_image_surface_get_width(s.get()), cairo_image_surface_get_height(s.get())};
     return {100, 100};
 }
@@ -276,7 +276,7 @@ void draw_gauge(Host& host, cairo_t* cr, const Placement& p, Size size) {
     for (std::size_t i = 0; i < p.chain.size() && i < p.readout.size(); ++i) {
         if (p.readout[i].hidden) continue;
         const ElementHeader* e = p.chain[i];
-        lit(cr, (e->image_flags & kBright) != 0 ? Light{} : light, [&] { draw_element(host, cr, e, p.readout[i]); });
+        lit(cr, (e->image_flags & kBright) != 0 ? Light{} : light, [&] { draw_element(*p.module, cr, e, p.readout[i]); });
     }
     cairo_restore(cr);
 }
@@ -302,7 +302,7 @@ void fill_panel(Host& host, cairo_t* cr) {
 bool renderer_available() { return true; }
 
 bool render_gauge(Host& host, const Placement& p, const std::string& png, std::string& error) {
-    const Size size = gauge_size(host, p);
+    const Size size = gauge_size(p);
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.w, size.h));
     Context cr(cairo_create(s.get()));
     fill_panel(host, cr.get());
@@ -321,7 +321,7 @@ bool render_window(Host& host, uint32_t window, const std::string& png, std::str
     constexpr int kGap = 4;
     for (const Placement& p : host.placements()) {
         if (p.window != window) continue;
-        const Size size = gauge_size(host, p);
+        const Size size = gauge_size(p);
         if (x > 0 && x + size.w > kRowWidth) {
             x = 0;
             y += row + kGap;

@@ -1,6 +1,7 @@
-// The panel file on the host: `panel FILE` lays it out; with a panel, `click WINDOW X Y BUTTON` clicks in
-// window pixels and `render WINDOW FILE.png` draws the window as laid out. Without one, both keep their
-// gauge-by-gauge meaning, and `module NAME` places the new module's gauges of the panel.
+// The panel file on the host: `panel FILE` loads every module it names beside the main one and lays out
+// their gauges; with a panel, `click WINDOW X Y BUTTON` clicks in window pixels and `render WINDOW FILE.png`
+// draws the window as laid out. Without one, both keep their gauge-by-gauge meaning. `module NAME` makes
+// NAME the main module and lays the whole panel out again around it.
 #include <cstdint>
 #include <filesystem>
 #include <string>

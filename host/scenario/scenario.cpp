@@ -192,7 +192,7 @@ Placement& Command::gauge(std::size_t i) const {
     Placement* p = runner_.host().find(label);
     if (p != nullptr) return *p;
     const std::string name = label.substr(0, label.find('#'));
-    if (runner_.host().module()->find(name) == nullptr) fail("unknown gauge " + quote(name));
+    if (runner_.host().find_gauge(name) == nullptr) fail("unknown gauge " + quote(name));
     fail("gauge " + quote(label) + " is not placed");
 }
 

@@ -79,7 +79,7 @@ void add_core_commands(Runner& r) {
                                 const uint32_t w = c.window(0);
                                 std::string placed;
                                 for (std::size_t i = 1; i < c.size(); ++i) {
-                                    panel::GaugeHeader* g = c.host().module()->find(c.arg(i));
+                                    panel::GaugeHeader* g = c.host().find_gauge(c.arg(i));
                                     if (g == nullptr) c.fail("unknown gauge " + quote(c.arg(i)));
                                     placed += (i > 1 ? " " : "") + c.host().place(w, g).label;
                                 }

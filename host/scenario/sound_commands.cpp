@@ -380,4 +380,12 @@ void on_module_loaded(void* handle) {
 #endif
 }
 
+void on_module_unloaded(void* handle) {
+#if defined(_WIN32)
+    win32::forget_module(handle);
+#else
+    (void)handle;
+#endif
+}
+
 }  // namespace host

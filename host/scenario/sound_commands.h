@@ -30,5 +30,7 @@ void advance_sound_time(double seconds);
 
 // A module has just been loaded (on Windows its imports of the observed calls are redirected).
 void on_module_loaded(void* handle);
+// A module is about to be unloaded.
+void on_module_unloaded(void* handle);
 
 }  // namespace host

@@ -166,7 +166,7 @@ void set_conditions(bool no_sound_device, const std::vector<std::string>& remove
 }
 
 void patch_module(void* module) {
-    g_module = module;
+    if (g_module == nullptr) g_module = module;
     auto* base = static_cast<unsigned char*>(module);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
@@ -196,6 +196,10 @@ void patch_module(void* module) {
             }
         }
     }
+}
+
+void forget_module(void* module) {
+    if (g_module == module) g_module = nullptr;
 }
 
 const std::vector<RecordedBox>& message_boxes() { return g_boxes; }

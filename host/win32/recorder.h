@@ -24,11 +24,14 @@ void begin_run();
 // Replaced sounds: a file name of the sound folder and the file opened instead.
 void set_conditions(bool no_sound_device, const std::vector<std::string>& removed_sounds,
                     const std::vector<std::pair<std::string, std::string>>& replaced_sounds);
-// Redirects the loaded module's imports (its import address table).
+// Redirects the loaded module's imports (its import address table). The first module loaded is the main
+// one, whose resources hold the sounds; a companion loaded beside it does not take its place.
 void patch_module(void* module);
+// The module is being unloaded: it is no longer the main one.
+void forget_module(void* module);
 
 const std::vector<RecordedBox>& message_boxes();
-// The module whose imports were last redirected (the main module), or null.
+// The main module (the first of those loaded now), or null.
 void* loaded_module();
 uintptr_t main_window_handle();
 

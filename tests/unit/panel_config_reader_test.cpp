@@ -89,6 +89,7 @@ TEST(PanelConfigReader, ReadsWindowsTitlesSizesAndGaugesInFileOrder) {
     EXPECT_EQ(vc.number, 1);
     EXPECT_EQ(vc.ident, -1);
     EXPECT_EQ(vc.pixel_w, 512);
+    EXPECT_EQ(vc.texture, "$petrel");
     ASSERT_EQ(vc.gauges.size(), 1u);
     EXPECT_EQ(vc.gauges[0].h, 64);
 }

@@ -1,133 +1,78 @@
 // The sample panel configuration of the install folder, read back as the simulator reads it: window titles
-// in order without gaps, a section for each, gauge lines that parse, every gauge of both modules placed, and
-// a window for every window id that the gauges' clicks open, close or toggle.
+// in order without gaps, a section for each, gauge lines numbered in order, every gauge of both modules
+// placed, and a window for every window id that the gauges' clicks open, close or toggle.
+#include "host/panel/panel_config.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "host/host.h"
 
 namespace {
 
-struct Placed {
-    std::string section, module, gauge;
-    std::vector<int> numbers;
-};
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string trim(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-struct PanelConfig {
-    std::vector<std::string> order;  // section names as they appear, lower case
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> keys;
-
-    explicit PanelConfig(const std::string& path) {
-        std::ifstream in(path);
-        std::string line, section;
-        while (std::getline(in, line)) {
-            line = trim(line);
-            if (line.empty() || line.starts_with("//") || line[0] == ';') continue;
-            if (line[0] == '[') {
-                section = lower(line.substr(1, line.find(']') - 1));
-                order.push_back(section);
-                continue;
-            }
-            const auto eq = line.find('=');
-            if (eq != std::string::npos)
-                keys[section].emplace_back(lower(trim(line.substr(0, eq))), trim(line.substr(eq + 1)));
-        }
-    }
-    std::string value(const std::string& section, const std::string& key) const {
-        auto it = keys.find(section);
-        if (it == keys.end()) return "";
-        for (const auto& [k, v] : it->second)
-            if (k == key) return v;
-        return "";
-    }
-};
-
-// "module!gauge, x, y[, w[, h]]"
-bool parse_gauge(const std::string& section, const std::string& text, Placed& out) {
-    std::stringstream s(text);
-    std::string part;
-    std::vector<std::string> parts;
-    while (std::getline(s, part, ',')) parts.push_back(trim(part));
-    if (parts.size() < 3 || parts.size() > 5) return false;
-    const auto bang = parts[0].find('!');
-    if (bang == std::string::npos) return false;
-    out = {section, parts[0].substr(0, bang), parts[0].substr(bang + 1), {}};
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        if (parts[i].empty() || parts[i].find_first_not_of("-0123456789") != std::string::npos) return false;
-        out.numbers.push_back(std::stoi(parts[i]));
-    }
-    return true;
-}
-
 class SamplePanel : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const auto& [section, entries] : cfg.keys) {
-            if (!section.starts_with("window") && section != "vcockpit01") continue;
-            int expected = 0;
-            for (const auto& [key, value] : entries) {
-                if (!key.starts_with("gauge")) continue;
-                EXPECT_EQ(key, "gauge" + std::string(expected < 10 ? "0" : "") + std::to_string(expected))
-                    << "[" << section << "] gauge lines are numbered in order without gaps";
-                ++expected;
-                Placed p;
-                EXPECT_TRUE(parse_gauge(section, value, p)) << "[" << section << "] " << key << "=" << value;
-                placed.push_back(p);
-            }
-        }
+        std::string error;
+        std::optional<panelcfg::Config> read = panelcfg::parse(PANEL_SAMPLE_CONFIG, error);
+        ASSERT_TRUE(read) << error;
+        cfg = std::move(*read);
     }
-    PanelConfig cfg{PANEL_SAMPLE_CONFIG};
-    std::vector<Placed> placed;
+    const panelcfg::Window* vcockpit(int number) const {
+        for (const panelcfg::Window& w : cfg.windows)
+            if (w.vcockpit && w.number == number) return &w;
+        return nullptr;
+    }
+    panelcfg::Config cfg;
 };
 
-TEST_F(SamplePanel, WindowTitlesNameEveryWindowInOrderWithoutGaps) {
-    const auto& titles = cfg.keys.at("window titles");
-    ASSERT_FALSE(titles.empty());
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        const std::string key = std::string(i < 10 ? "window0" : "window") + std::to_string(i);
-        const std::string& section = key;
-        EXPECT_EQ(titles[i].first, key);
-        EXPECT_TRUE(cfg.keys.count(section)) << section << " has a title but no section";
-        EXPECT_FALSE(cfg.value(section, "ident").empty()) << section;
+// The reader itself refuses titles with gaps or without a section, and duplicate idents.
+TEST_F(SamplePanel, WindowTitlesNameEveryWindowInOrderEachWithAnIdent) {
+    int expected = 0;
+    for (const panelcfg::Window& w : cfg.windows) {
+        if (w.vcockpit) continue;
+        EXPECT_EQ(w.number, expected++);
+        EXPECT_FALSE(w.title.empty()) << "window " << w.number;
+        EXPECT_GE(w.ident, 0) << "window " << w.number << " has no ident";
     }
-    EXPECT_FALSE(cfg.value("vcockpit01", "texture").empty());
-    EXPECT_FALSE(cfg.value("vcockpit01", "pixel_size").empty());
+    EXPECT_GT(expected, 0);
+    const panelcfg::Window* vc = vcockpit(1);
+    ASSERT_NE(vc, nullptr);
+    EXPECT_FALSE(vc->texture.empty());
+    EXPECT_GT(vc->pixel_w, 0);
+    EXPECT_GT(vc->pixel_h, 0);
+}
+
+// The simulator reads gauge00, gauge01 ... and stops at the first number missing.
+TEST_F(SamplePanel, GaugeLinesAreNumberedInOrderWithoutGaps) {
+    for (const panelcfg::Window& w : cfg.windows)
+        for (std::size_t i = 0; i < w.gauges.size(); ++i)
+            EXPECT_EQ(w.gauges[i].number, static_cast<int>(i))
+                << (w.vcockpit ? "[Vcockpit" : "[Window") << w.number << "] line " << w.gauges[i].line;
 }
 
 TEST_F(SamplePanel, PlacesEveryGaugeOfBothModulesAndNothingTheyLack) {
-    const std::map<std::string, const char*> modules{{"sl240pnl", PANEL_MODULE_PATH}, {"qn28vx", PANEL_COMPANION_PATH}};
-    for (const auto& [name, path] : modules) {
-        host::Host h;
-        std::string error;
-        ASSERT_TRUE(h.load(path, error)) << error;
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    ASSERT_NE(h.add_module(PANEL_COMPANION_PATH, error), nullptr) << error;
+    for (const std::unique_ptr<host::Module>& m : h.modules()) {
         std::set<std::string> names;
-        for (const Placed& p : placed)
-            if (p.module == name) names.insert(p.gauge);
-        for (const panel::GaugeHeader* g : h.module()->gauges())
-            EXPECT_TRUE(names.count(g->name)) << name << "!" << g->name << " is not placed";
+        for (const panelcfg::Window& w : cfg.windows)
+            for (const panelcfg::GaugeLine& g : w.gauges)
+                if (g.module == m->name()) names.insert(g.gauge);
+        for (const panel::GaugeHeader* g : m->gauges())
+            EXPECT_TRUE(names.count(g->name)) << m->name() << "!" << g->name << " is not placed";
         // A module still without gauges cannot vouch for the names placed from it.
-        if (!h.module()->gauges().empty()) {
-            for (const std::string& n : names) EXPECT_NE(h.module()->find(n), nullptr) << name << "!" << n;
+        if (!m->gauges().empty()) {
+            for (const std::string& n : names) EXPECT_NE(m->find(n), nullptr) << m->name() << "!" << n;
         }
     }
-    for (const Placed& p : placed) EXPECT_TRUE(modules.count(p.module)) << p.module << "!" << p.gauge;
+    for (const panelcfg::Window& w : cfg.windows)
+        for (const panelcfg::GaugeLine& g : w.gauges)
+            EXPECT_TRUE(g.module == "sl240pnl" || g.module == "qn28vx") << g.module << "!" << g.gauge;
 }
 
 // The door sound and the custom keys work only while their window is updated, and show nothing a pilot
@@ -135,27 +80,24 @@ TEST_F(SamplePanel, PlacesEveryGaugeOfBothModulesAndNothingTheyLack) {
 TEST_F(SamplePanel, GaugesWithoutAPictureOfTheirOwnSitOnTheMainPanelOutOfSight) {
     for (const char* gauge : {"DOOR", "KEYBOARD"}) {
         std::size_t found = 0;
-        for (const Placed& p : placed) {
-            if (p.module != "sl240pnl" || p.gauge != gauge) continue;
-            ++found;
-            EXPECT_EQ(p.section, "window00") << gauge;
-            ASSERT_EQ(p.numbers.size(), 4u) << gauge;
-            EXPECT_EQ(p.numbers[2], 1) << gauge;
-            EXPECT_EQ(p.numbers[3], 1) << gauge;
-        }
+        for (const panelcfg::Window& w : cfg.windows)
+            for (const panelcfg::GaugeLine& g : w.gauges) {
+                if (g.module != "sl240pnl" || g.gauge != gauge) continue;
+                ++found;
+                EXPECT_TRUE(!w.vcockpit && w.number == 0) << gauge;
+                EXPECT_EQ(g.w, 1) << gauge;
+                EXPECT_EQ(g.h, 1) << gauge;
+            }
         EXPECT_EQ(found, 1u) << gauge;
     }
-    EXPECT_EQ(cfg.value("window00", "visible"), "1");
+    ASSERT_FALSE(cfg.windows.empty());
+    EXPECT_TRUE(cfg.windows[0].visible);
 }
 
 TEST_F(SamplePanel, HasAWindowForEveryWindowIdTheGaugesSwitch) {
     std::set<uint32_t> idents;
-    for (const std::string& section : cfg.order)
-        if (section.starts_with("window") && section != "window titles") {
-            const std::string ident = cfg.value(section, "ident");
-            if (!ident.empty() && std::isdigit(static_cast<unsigned char>(ident[0])))
-                idents.insert(static_cast<uint32_t>(std::stoul(ident)));
-        }
+    for (const panelcfg::Window& w : cfg.windows)
+        if (!w.vcockpit && w.ident >= 0) idents.insert(static_cast<uint32_t>(w.ident));
     // Every click of every mouse area of every gauge, with both buttons.
     host::Host h;
     std::string error;

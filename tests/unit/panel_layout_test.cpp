@@ -187,6 +187,73 @@ TEST(PanelLayout, CheckVerbSaysWhatIsWrongWithFileAndLine) {
     }
 }
 
+// The share of the rectangle's pixels that are not the background's colour.
+double drawn_share(const std::string& png, const host::Rect& r) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int drawn = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            drawn += (reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF) != kMagenta;
+    cairo_surface_destroy(s);
+    return double(drawn) / (r.w * r.h);
+}
+
+TEST(PanelLayout, GaugesOfBothModulesShareAWindowEachDrawnFromItsOwnModule) {
+    write_bmp(folder() + "plain.bmp", 8, 8, kMagenta);
+    const std::string cfg = write_cfg("both.cfg",
+                                      "file=plain.bmp\nsize_mm=480,140\n"
+                                      "gauge00=sl240pnl!KING_KX155_NAVCOM_1, 0, 0, 256\n"
+                                      "gauge01=qn28vx!qn28vx, 260, 10, 208\n");
+    host::Host h;
+    std::string error;
+    ASSERT_TRUE(h.load(PANEL_MODULE_PATH, error)) << error;
+    std::optional<host::PanelLayout> layout = host::PanelLayout::load(h, cfg, error);
+    ASSERT_TRUE(layout) << error;
+    ASSERT_TRUE(layout->faults().empty()) << layout->faults().front();
+    ASSERT_EQ(h.modules().size(), 2u);
+    EXPECT_EQ(h.modules()[1]->name(), "qn28vx");
+    const host::PanelGauge& button = layout->window(0)->gauges.at(1);
+    EXPECT_EQ(button.rect.w, 208);
+    EXPECT_EQ(button.rect.h, 120);
+    // Each placement knows its module; the companion's was installed with its own instance.
+    EXPECT_EQ(h.find(button.label)->module, h.modules()[1].get());
+    EXPECT_EQ(h.find(layout->window(0)->gauges.at(0).label)->module, h.module());
+    std::size_t installs = 0;
+    for (const host::ServiceCall& call : h.take_service_calls())
+        if (call.service == "element_list_install") {
+            ++installs;
+            EXPECT_EQ(call.arg, h.modules()[1]->instance());
+        }
+    EXPECT_EQ(installs, 1u);
+    EXPECT_NE(h.modules()[1]->instance(), h.module()->instance());
+    h.frame();
+
+    if (!host::renderer_available()) return;
+    const std::string png = folder() + "both.png";
+    ASSERT_TRUE(host::render_panel_window(h, *layout->window(0), png, error)) << error;
+    EXPECT_GT(drawn_share(png, layout->window(0)->gauges.at(0).rect), 0.9);
+    EXPECT_GT(drawn_share(png, button.rect), 0.9);
+    EXPECT_EQ(drawn_share(png, {256, 0, 4, 140}), 0.0);
+}
+
+// A companion module that is beside the main one but is no module: a fault on the line that names it.
+TEST(PanelLayout, ACompanionThatDoesNotLoadIsAFaultOfItsLine) {
+    const std::string dir = folder() + "broken_companion/";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path main(PANEL_MODULE_PATH);
+    std::filesystem::copy_file(main, dir + main.filename().string(), std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir + "qn28vx" + main.extension().string()) << "not a module";
+    const std::string cfg = write_cfg("broken_companion.cfg",
+                                      "size_mm=300,200\ngauge00=sl240pnl!PNLTS, 0, 0\n"
+                                      "gauge01=qn28vx!qn28vx, 100, 0\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(host::check_panel(cfg, dir + main.filename().string(), out, err), 1) << out.str() << err.str();
+    EXPECT_NE(out.str().find(":8: module qn28vx does not load: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("1 gauges placed"), std::string::npos) << out.str();
+}
+
 TEST(PanelLayout, AScenarioOnABadPanelFileStopsWithItsFileAndLine) {
     const std::string cfg = write_cfg("bad_for_scenario.cfg", "size_mm=300,200\ngauge00=sl240pnl!PNLTS, 0\n");
     const std::string scn = folder() + "bad_panel.scn";
