@@ -48,9 +48,9 @@ inline double Obs2KnobFrame = 0.0;
 inline double AdfCardKnobFrame = 0.0;
 
 // Tokens the flight instruments look up themselves, outside their elements' own token records.
-alignas(8) inline panel::ModuleVar DgHeadingVar{84, nullptr, 0, 0.0, 0.0};      // heading under the bug
-alignas(8) inline panel::ModuleVar TurnPowerVar{769, nullptr, 0, 0.0, 0.0};     // main electrical power
-alignas(8) inline panel::ModuleVar Vor1ToFromVar{43, nullptr, 0, 0.0, 0.0};     // 0 none, 1 TO, 2 FROM
+alignas(8) inline panel::ModuleVar DgHeadingVar{84, nullptr, 0, 0.0, 0.0};   // heading under the bug
+alignas(8) inline panel::ModuleVar TurnPowerVar{769, nullptr, 0, 0.0, 0.0};  // main electrical power
+alignas(8) inline panel::ModuleVar Vor1ToFromVar{43, nullptr, 0, 0.0, 0.0};  // 0 none, 1 TO, 2 FROM
 alignas(8) inline panel::ModuleVar Vor2ToFromVar{52, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar Vor1GlideslopeVar{44, nullptr, 0, 0.0, 0.0};  // 0.0: no glideslope signal
 alignas(8) inline panel::ModuleVar Vor2GlideslopeVar{53, nullptr, 0, 0.0, 0.0};
@@ -60,8 +60,8 @@ alignas(8) inline panel::ModuleVar ClockMinuteVar{4, nullptr, 0, 0.0, 0.0};
 
 // Digital readouts of the engine, fuel, electrical and air gauges: each flag is shared by every gauge that
 // shows the same quantity; switched by a click, never saved.
-inline double MapReadoutOn = 0.0;     // MAP and MAPRG readouts show while exactly 1.0
-inline int32_t OilTempReadoutOn = 0;  // OILTEMP and the left half of OIL
+inline double MapReadoutOn = 0.0;      // MAP and MAPRG readouts show while exactly 1.0
+inline int32_t OilTempReadoutOn = 0;   // OILTEMP and the left half of OIL
 inline int32_t OilPressReadoutOn = 0;  // OILPRESS and the right half of OIL
 inline int32_t ChtReadoutOn = 0;
 inline int32_t LeftFuelReadoutOn = 0;   // LFUEL and the left half of FUEL
@@ -143,13 +143,18 @@ inline uint32_t XpndrTestEnd = 0;
 inline int32_t XpndrBlinkState = 0;  // reply-lamp blink: 0 not started, 1 lamp on, 2 lamp off
 inline uint32_t XpndrBlinkNext = 0;
 inline int32_t XpndrReplyLamp = 0;
+// The face whose frames step XpndrSecond, so that it steps once a host frame however many transponder faces
+// are shown, and the first other face seen since that step: seen again first, it takes the counting over
+// (the counting face's window has closed).
+inline const void* XpndrCountingFace = nullptr;
+inline const void* XpndrWaitingFace = nullptr;
 inline double BendixAdfMode = 1.0;    // T12D mode knob 0-3; 0 off
 inline double AdfNeedleParked = 0.0;  // 1.0 while the T12D finds the tuned frequency outside its band
 inline double AdfTestOn = 0.0;        // 1.0 while an ADF test turns the bearing needle
 inline double AdfTestBearing = 0.0;   // where the test needle points; it advances one degree per update
 // Second radio faces (VHF250 and KX175B nav/coms, TDR950L and Cessna 300 transponders, T12D and Cessna 300
 // ADFs), sharing the state above with the first faces.
-inline double Com1TestPulled = 0.0;     // nav/com 1 com knob pulled to test (static audible): 1.0 or 0.0
+inline double Com1TestPulled = 0.0;  // nav/com 1 com knob pulled to test (static audible): 1.0 or 0.0
 inline double Com2TestPulled = 0.0;
 inline double XpndrTestSwitchOn = 0.0;  // Cessna 300 transponder TEST period running: 1.0 or 0.0
 inline double BendixAdfBand = 1.0;      // T12D band knob: 0 200-399 kHz, 1 400-799 kHz, 2 800-1599 kHz
@@ -207,7 +212,8 @@ alignas(8) inline panel::ModuleVar ApNavVar{105, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar ApApproachVar{112, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar ApBackCourseVar{113, nullptr, 0, 0.0, 0.0};
 alignas(8) inline panel::ModuleVar ApClockSecondVar{5, nullptr, 0, 0.0, 0.0};
-alignas(8) inline panel::ModuleVar ApInterceptVar{49, nullptr, 0, 0.0, 0.0};  // an armed intercept captures while non-zero
+// An armed intercept captures while this token is non-zero.
+alignas(8) inline panel::ModuleVar ApInterceptVar{49, nullptr, 0, 0.0, 0.0};
 
 // ---- electrical and lighting switches ----
 
@@ -297,10 +303,10 @@ inline uint32_t KeyRemoved = 0;           // the key is out of the switch
 inline uint32_t StarterClearPending = 0;  // the clear call has been made and its pause runs
 inline uint32_t StarterClearDone = 0;     // the call has been made for this start attempt
 inline uint32_t StarterClearSecond = 0;   // host clock second at which the pause ends
-alignas(8) inline panel::ModuleVar KeyMagnetoVar{132, nullptr, 0, 0.0, 0.0};     // integer: 0 off .. 3 both, 4 start
+alignas(8) inline panel::ModuleVar KeyMagnetoVar{132, nullptr, 0, 0.0, 0.0};  // integer: 0 off .. 3 both, 4 start
 alignas(8) inline panel::ModuleVar KeyEngineRpmVar{135, nullptr, 0, 0.0, 0.0};
-alignas(8) inline panel::ModuleVar KeyClearCallVar{364, nullptr, 0, 0.0, 0.0};   // the call is made at exactly 1.0
+alignas(8) inline panel::ModuleVar KeyClearCallVar{364, nullptr, 0, 0.0, 0.0};  // the call is made at exactly 1.0
 alignas(8) inline panel::ModuleVar KeyClockSecondVar{5, nullptr, 0, 0.0, 0.0};
-alignas(8) inline panel::ModuleVar KeyForwardVar{114, nullptr, 0, 0.0, 0.0};     // forwarded while exactly 1.0
+alignas(8) inline panel::ModuleVar KeyForwardVar{114, nullptr, 0, 0.0, 0.0};  // forwarded while exactly 1.0
 
 }  // namespace state

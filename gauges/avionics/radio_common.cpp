@@ -151,8 +151,12 @@ void xpndr_backlight(GaugeHeader* gauge, uint32_t unlit_first, uint32_t lit_firs
     }
 }
 
-void xpndr_count_second() {
-    state::XpndrSecond = count_second(state::XpndrSecond, read_token(kClockSecondToken).value);
+void xpndr_count_second(const GaugeHeader* face) {
+    SecondCounting counting{state::XpndrCountingFace, state::XpndrWaitingFace};
+    const bool counts = face_counts(counting, face);
+    state::XpndrCountingFace = counting.counting;
+    state::XpndrWaitingFace = counting.waiting;
+    if (counts) state::XpndrSecond = count_second(state::XpndrSecond, read_token(kClockSecondToken).value);
 }
 
 void xpndr_lamp_steps(bool test_position_steps) {

@@ -98,7 +98,8 @@ void xpndr_arm_test_end();
 // Per-frame steps of every transponder face, in order: backlight (the unlit digits from `unlit_first`, the
 // backlit ones from `lit_first`, four each), then count_second, then the lamp steps, then show_lamp.
 void xpndr_backlight(GaugeHeader* gauge, uint32_t unlit_first, uint32_t lit_first);
-void xpndr_count_second();
+// The seconds counter steps on the frames of one face only (face_counts).
+void xpndr_count_second(const GaugeHeader* face);
 // Ident period and blink; then, with `test_position_steps`, the test position's lamp and fall-back.
 void xpndr_lamp_steps(bool test_position_steps);
 // Off, standby and no avionics power darken the lamp; then the lamp element follows it.

@@ -197,6 +197,22 @@ constexpr uint32_t count_second(uint32_t counter, double clock_second) {
     return counter > 59 ? 0 : counter;
 }
 
+// Which transponder face steps the seconds counter, so that it steps once a host frame however many faces
+// are shown: the counting face; the first other face since its step waits, and seen again before the
+// counting face has stepped, takes the counting over (the counting face's window has closed).
+struct SecondCounting {
+    const void* counting;
+    const void* waiting;
+};
+constexpr bool face_counts(SecondCounting& c, const void* face) {
+    if (c.counting == nullptr || c.counting == face || c.waiting == face) {
+        c = {face, nullptr};
+        return true;
+    }
+    if (c.waiting == nullptr) c.waiting = face;
+    return false;
+}
+
 // One digit of the code (four packed digits 0-7); place 3 is the thousands, which takes everything above
 // the hundreds as it comes.
 constexpr uint32_t code_digit(uint32_t code, int place) {

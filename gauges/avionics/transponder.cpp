@@ -22,7 +22,7 @@ using namespace avionics;
 void PANEL_CALL transponder_callback(GaugeHeader* g, int32_t service, uint32_t) {
     if (service != kPreUpdate) return;
     xpndr_backlight(g, 3, 7);
-    xpndr_count_second();
+    xpndr_count_second(g);
     xpndr_lamp_steps(true);
     xpndr_show_lamp(g, 2);
 }

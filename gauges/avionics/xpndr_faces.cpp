@@ -35,7 +35,7 @@ constexpr uint32_t kLamp = 2;
 void PANEL_CALL tdr950l_callback(GaugeHeader* g, int32_t service, uint32_t) {
     if (service != kPreUpdate) return;
     xpndr_backlight(g, 3, 7);
-    xpndr_count_second();
+    xpndr_count_second(g);
     xpndr_lamp_steps(true);
     xpndr_show_lamp(g, kLamp);
 }
@@ -43,7 +43,7 @@ void PANEL_CALL tdr950l_callback(GaugeHeader* g, int32_t service, uint32_t) {
 void PANEL_CALL cessna_callback(GaugeHeader* g, int32_t service, uint32_t) {
     if (service != kPreUpdate) return;
     xpndr_backlight(g, 3, 7);
-    xpndr_count_second();
+    xpndr_count_second(g);
     xpndr_lamp_steps(false);
     const TestSwitch t = test_switch_period(load_transponder(), state::XpndrTestSwitchOn);
     store_transponder(t.t);

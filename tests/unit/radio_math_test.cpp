@@ -190,6 +190,27 @@ TEST(RadioMath, SecondsWrapAndTheCounterFollowsTheClockOneStepAFrame) {
     for (const Case& c : cases) EXPECT_EQ(count_second(c.counter, c.clock), c.out) << c.counter << " " << c.clock;
 }
 
+TEST(RadioMath, OneFaceStepsTheSecondsAFrameAndAnotherTakesOverWhenItGoes) {
+    const int a = 0, b = 0, c = 0;
+    struct Case {
+        const void* face;
+        bool counts;
+    };
+    // Frames of faces a, b, c; then a's window closes: b, the first to wait, counts from the next frame on.
+    const Case calls[] = {
+        {&a, true}, {&b, false}, {&c, false},  // a counts, b waits
+        {&a, true}, {&b, false}, {&c, false},  //
+        {&b, true}, {&c, false},               // a has gone: b counts
+        {&b, true}, {&c, false},               //
+    };
+    SecondCounting counting{nullptr, nullptr};
+    int i = 0;
+    for (const Case& call : calls) EXPECT_EQ(face_counts(counting, call.face), call.counts) << "call " << i++;
+    // A single face counts every frame, as it always did.
+    SecondCounting alone{nullptr, nullptr};
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(face_counts(alone, &a));
+}
+
 TEST(RadioMath, CodeDigitsComeFromThePackedCode) {
     EXPECT_EQ(code_digit(0x1200, 3), 1u);
     EXPECT_EQ(code_digit(0x1200, 2), 2u);
