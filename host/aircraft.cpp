@@ -33,7 +33,11 @@ double toggle(Aircraft& a, uint32_t token) {
     return on;
 }
 
-void set_lever(Aircraft& a, uint32_t token, uint32_t value) { a.tokens.set(token, std::min(value, 16383u)); }
+// A lever event's value is the signed 32-bit number the panel sent (a step below the end sends -4200 as
+// 0xFFFFEF98); the lever stops at either end of its travel.
+void set_lever(Aircraft& a, uint32_t token, uint32_t value) {
+    a.tokens.set(token, std::clamp(static_cast<int32_t>(value), 0, 16383));
+}
 
 // Rounded to the step so that a run of steps lands on the notches exactly.
 void step_within(Aircraft& a, uint32_t token, double step, double lo, double hi) {
@@ -41,9 +45,12 @@ void step_within(Aircraft& a, uint32_t token, double step, double lo, double hi)
     a.tokens.set(token, std::clamp(steps * std::fabs(step), lo, hi));
 }
 
+// The flap handle stops at UP, 10, 20 and FULL, a quarter of its 0-16383 travel apart (FULL at three
+// quarters), which is where the FLAPS handle shows those pictures.
 void step_flaps(Aircraft& a, int notches) {
     constexpr double kNotch = 16383.0 / 4.0;
-    const double notch = std::clamp(std::round(a.tokens.get(328) / kNotch) + notches, 0.0, 4.0);
+    constexpr double kFull = 3.0;
+    const double notch = std::clamp(std::round(a.tokens.get(328) / kNotch) + notches, 0.0, kFull);
     a.tokens.set(328, notch * kNotch);
     a.tokens.set(329, notch * kNotch);
 }
@@ -279,8 +286,8 @@ constexpr EventRule kEvents[] = {
     {0x102C3, "COWL_FLAPS_INCR", [](Aircraft& a, uint32_t) { step_within(a, 395, 0.1, 0.0, 1.0); }},
     {0x102C4, "COWL_FLAPS_DECR", [](Aircraft& a, uint32_t) { step_within(a, 395, -0.1, 0.0, 1.0); }},
 
-    // Flight controls. The flap handle (token 328) has four notches over 0-16383 and the flaps (token 329)
-    // follow it at once; trim (tokens 783 elevator, 787 rudder) moves 0.01 a step within +-0.5; the gear
+    // Flight controls. The flap handle (token 328) steps between UP, 10, 20 and FULL and the flaps (token
+    // 329) follow it at once; trim (tokens 783 elevator, 787 rudder) moves 0.01 a step within +-0.5; the gear
     // lever (token 331: 1 down) moves the gear (token 334) all the way at once.
     {0x100D8, "PARKING_BRAKE_TOGGLE", [](Aircraft& a, uint32_t) { toggle(a, 323); }},
     {0x100DE, "FLAPS_DECR", [](Aircraft& a, uint32_t) { step_flaps(a, -1); }},
