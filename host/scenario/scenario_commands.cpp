@@ -152,21 +152,20 @@ void add_core_commands(Runner& r) {
                        c.result("module reloaded, " + std::to_string(c.host().placements().size()) + " gauges placed");
                    }});
     // Another module of the same folder, loaded as the simulator loads each module a panel names.
-    r.add_command("module", {1, 1, [](Command& c) {
-                                 const std::string& current = c.host().module()->path();
-                                 const std::size_t slash = current.find_last_of("/\\");
-                                 const std::size_t dot = current.find_last_of('.');
-                                 const std::string folder =
-                                     slash == std::string::npos ? "" : current.substr(0, slash + 1);
-                                 const bool has_ext =
-                                     dot != std::string::npos && (slash == std::string::npos || dot > slash);
-                                 const std::string ext = has_ext ? current.substr(dot) : "";
-                                 std::string error;
-                                 if (!c.host().load(folder + c.arg(0) + ext, error)) c.fail(error);
-                                 const std::size_t n = c.host().module()->gauges().size();
-                                 c.result("module " + c.arg(0) + " loaded, " + std::to_string(n) +
-                                          (n == 1 ? " gauge" : " gauges"));
-                             }});
+    r.add_command(
+        "module",
+        {1, 1, [](Command& c) {
+             const std::string& current = c.host().module()->path();
+             const std::size_t slash = current.find_last_of("/\\");
+             const std::size_t dot = current.find_last_of('.');
+             const std::string folder = slash == std::string::npos ? "" : current.substr(0, slash + 1);
+             const bool has_ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+             const std::string ext = has_ext ? current.substr(dot) : "";
+             std::string error;
+             if (!c.host().load(folder + c.arg(0) + ext, error)) c.fail(error);
+             const std::size_t n = c.host().module()->gauges().size();
+             c.result("module " + c.arg(0) + " loaded, " + std::to_string(n) + (n == 1 ? " gauge" : " gauges"));
+         }});
     r.add_command("print", {1, 1, [](Command& c) {
                                 Placement& p = c.gauge(0);
                                 c.result(std::to_string(p.readout.size()) + " elements");
