@@ -22,7 +22,6 @@ constexpr uint32_t kPlacard = 0xE6E6E6;  // white placard lettering
 constexpr uint32_t kBlackKnob = 0x1C1C1E;
 constexpr uint32_t kRedKnob = 0xB8281E;
 constexpr uint32_t kBlueKnob = 0x1F4FA8;
-constexpr uint32_t kCream = 0xE8E0C8;
 
 // ---- primitives ----
 
