@@ -208,8 +208,10 @@ void dials(cairo_t* cr, const Gauge& g, const Style& s) {
             if (e->type != panel::kNeedle || e->position.x + 0.5 != d.x || e->position.y + 0.5 != d.y) continue;
             const auto* n = reinterpret_cast<const panel::NeedleElement*>(e);
             if (n->table == nullptr || n->table_count < 2) continue;
-            // A painted pointer (a reference pointer, a bug) marks a value on the dial's own scale.
-            if (const Art* a = art_of(e->resource_id); a != nullptr && a->colour != 0) continue;
+            // A painted pointer (a reference pointer, a bug) marks a value on the dial's own scale, and a
+            // turning card carries its own figures.
+            if (const Art* a = art_of(e->resource_id); a != nullptr && (a->colour != 0 || a->role == Role::kCard))
+                continue;
             const double px = d.x, py = d.y, reach = d.reach;
             const bool inward = !fits(d);
             double largest = 0;

@@ -38,6 +38,12 @@ constexpr Mark kTurnMarks[] = {
     {-546, "", Side::kTable}, {546, "R", Side::kTable},     {546, "", Side::kOpposite},
 };
 constexpr Mark kClockMarks[] = {{0, "12"}};
+// A course indicator's deviation scale: five dots either side of centre over the needles' full swing
+// (127 either way), the centre one larger; no numbers, as on the real instrument.
+constexpr Mark kDeviationDots[] = {
+    {-127, ""}, {-101.6, ""}, {-76.2, ""}, {-50.8, ""}, {-25.4, ""}, {0, ""},
+    {25.4, ""}, {50.8, ""},   {76.2, ""},  {101.6, ""}, {127, ""},
+};
 
 struct NamedScale {
     const char* gauge;
@@ -64,6 +70,10 @@ const NamedScale kScales[] = {
     {"TIT", {0, false, 0, false, {}, 0, false, "TIT"}},
     {"TIT2", {0, false, 0, false, {}, 0, false, "TIT"}},
     {"EGT", {100, false, 1, false, {}, 0, true}},
+    {"VOR1", {1, false, 0, true, kDeviationDots}},
+    {"VOR2", {1, false, 0, true, kDeviationDots}},
+    {"VC_VOR1", {1, false, 0, true, kDeviationDots}},
+    {"VC_VOR2", {1, false, 0, true, kDeviationDots}},
 };
 
 // Needles that are not one plain full-length hand.
