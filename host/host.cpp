@@ -393,7 +393,7 @@ void Host::frame() {
         if (p.legacy) call_module(p.gauge->draw);
     }
     drain_opened();
-    advance_sound_time(kFrameSeconds);
+    if (drives_sound_clock) advance_sound_time(kFrameSeconds);
 }
 
 void Host::advance_second() {
@@ -410,7 +410,8 @@ void Host::advance_second() {
         t.set(kClockMinute, m);
     }
     t.set(kClockSecond, s);
-    advance_sound_time(1.0 - kFrameSeconds);  // the rest of the second; its frame takes the last 1/18
+    if (drives_sound_clock)
+        advance_sound_time(1.0 - kFrameSeconds);  // the rest of the second; its frame takes the last 1/18
     frame();
 }
 

@@ -156,6 +156,9 @@ class Host {
     bool collect_tokens = false;
     std::set<uint32_t> tokens_seen;
     std::vector<ServiceCall> take_service_calls();
+    // Whether frames move the sounds' clock (a frame is 1/18 s, a second the rest of it). A driver that keeps
+    // time itself (the server) sets it false.
+    bool drives_sound_clock = true;
     // Drops the activity logs above. A long-running driver that reads none of them (the soak, the server)
     // calls this so they do not grow for as long as it runs.
     void forget_activity();

@@ -122,8 +122,12 @@ int serve_panel(const host::RunOptions& options, ServeOptions o) {
     const fs::path folder = fs::path(options.module_path).parent_path();
     o.module = options.module_path;
     if (o.panel.empty()) {
-        for (const fs::path& p : {folder / "panel.cfg", folder.parent_path() / "panel.cfg",
-                                  fs::path(PANEL_SOURCE_DIR) / "assets/install/panel.cfg"})
+        // Beside the module; in an installed aircraft's panel folder (the module in Gauges/, or the build's
+        // laid-out install folder); else the sources' sample, which has no backgrounds drawn.
+        const fs::path aircraft = fs::path("Aircraft") / "Skyloft Petrel" / "panel" / "panel.cfg";
+        for (const fs::path& p :
+             {folder / "panel.cfg", folder.parent_path() / "panel.cfg", folder.parent_path() / aircraft,
+              folder / "install" / aircraft, fs::path(PANEL_SOURCE_DIR) / "assets/install/panel.cfg"})
             if (exists(p.string())) {
                 o.panel = p.string();
                 break;
@@ -133,18 +137,18 @@ int serve_panel(const host::RunOptions& options, ServeOptions o) {
     if (o.host_dir.empty()) {
         std::string name = folder.filename().string();
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        o.host_dir = name == "GAUGES"                    ? folder.parent_path().string()
+        o.host_dir = name == "GAUGES"                       ? folder.parent_path().string()
                      : fs::is_directory(folder / "hostdir") ? (folder / "hostdir").string()
                                                             : folder.string();
         o.host_dir = fs::path(o.host_dir).lexically_normal().string();
     }
-    if (o.flight.empty() && exists(PANEL_SOURCE_DIR "/demo/flight.scn")) o.flight = PANEL_SOURCE_DIR "/demo/flight.scn";
+    if (o.flight.empty() && exists(PANEL_SOURCE_DIR "/demo/flight.csv")) o.flight = PANEL_SOURCE_DIR "/demo/flight.csv";
     return serve::serve(o, std::cout, std::cerr);
 }
 #else
 struct ServeOptions {
     std::string panel, flight;
-    int port = 0, fps = 18;
+    int port = 0, fps = 36;
 };
 int serve_panel(const host::RunOptions&, const ServeOptions&) {
     std::cerr << "panelhost: serve needs the Linux build\n";
@@ -323,7 +327,7 @@ int main(int argc, char** argv) {
         } else if ((a == "--port" || a == "--fps") && verb == "serve") {
             const std::string n = value("a number");
             const std::optional<double> v = host::parse_number(n);
-            const double lo = a == "--port" ? 0 : 1, hi = a == "--port" ? 65535 : 120;
+            const double lo = a == "--port" ? 0 : 18, hi = a == "--port" ? 65535 : 120;
             if (!v || *v < lo || *v > hi || *v != std::trunc(*v)) {
                 std::cerr << "panelhost: bad " << a.substr(2) << " " << host::quote(n) << "\n";
                 return 2;

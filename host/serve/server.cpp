@@ -19,11 +19,12 @@
 
 #include "host/host.h"
 #include "host/render/render.h"
-#include "host/serve/flight.h"
+#include "host/scenario/flight_script.h"
+#include "host/scenario/scenario.h"
+#include "host/scenario/sound_commands.h"
 #include "host/serve/page_files.h"
 #include "host/serve/protocol.h"
 #include "host/serve/view.h"
-#include "host/scenario/sound_commands.h"
 #include "platform/sim/control.h"
 
 namespace serve {
@@ -84,17 +85,25 @@ std::string wav_of(const platform::sim::SoundBufferState& b) {
 
 class Server {
   public:
-    Server(const ServeOptions& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err), view_(host_) {}
+    Server(const ServeOptions& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
 
     int run() {
         std::string error;
-        const auto config = read_panel_config(o_.panel, "sl240pnl", error);
-        if (!config) return fail(error);
+        if (o_.fps < 18 || o_.fps > 120) return fail("--fps must be 18 to 120");
         platform::sim::set_host_folder(o_.host_dir);
         host::begin_sound_run();
-        if (!host_.load(o_.module, error)) return fail(error);
-        view_.place(*config);
-        if (!o_.flight.empty() && !flight_.load(o_.flight, error)) return fail(error);
+        if (!load(error)) return fail(error);
+        if (!o_.flight.empty()) {
+            try {
+                std::ifstream in(o_.flight, std::ios::binary);
+                if (!in) return fail("cannot read " + o_.flight);
+                const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                flight_ = host::parse_flight(text, std::filesystem::path(o_.flight).filename().string());
+                for (const auto& c : flight_->columns) flight_end_ = std::max(flight_end_, c.keys.back().second);
+            } catch (const host::ScriptError& e) {
+                return fail(e.what());
+            }
+        }
         scene_ = std::make_shared<const std::string>(scene_with_extras());
         if (!start_web(error)) return fail(error);
 
@@ -124,75 +133,98 @@ class Server {
     }
 
   private:
+    // The main module, and the panel laid out on it with every module it names beside it.
+    bool load(std::string& error) {
+        host_.drives_sound_clock = false;  // the frame loop keeps the sounds' time
+        if (!host_.load(o_.module, error)) return false;
+        auto layout = host::PanelLayout::load(host_, o_.panel, error);
+        if (!layout) return false;
+        for (const std::string& f : layout->faults()) err_ << "panelhost: " << f << "\n";
+        view_.emplace(host_, std::move(*layout), o_.fps);
+        return true;
+    }
+
     int fail(const std::string& error) {
         err_ << "panelhost: " << error << "\n";
         return 2;
     }
 
     std::string scene_with_extras() const {
-        std::string s = view_.scene_json();
+        std::string s = view_->scene_json();
         s.pop_back();
-        s += std::string(",\"flight\":") + (flight_.loaded() ? "true" : "false") + "}";
+        s += std::string(",\"flight\":") + (flight_ ? "true" : "false") + "}";
         return s;
     }
 
     // ---- the frame loop (this thread: the only one that touches the host) ----
 
+    // Frames at the page's rate; the clock moves a second every `fps` of them, as the simulator's does 18
+    // times a second. Input runs a frame at once, so a click shows without waiting for the next one.
     void frame_loop() {
         using clock = std::chrono::steady_clock;
         const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / o_.fps));
         auto next = clock::now();
         std::string frame;
         std::map<uint64_t, Pointer> pointers;
+        uint64_t timed = 0;
         while (!g_stop) {
             std::deque<std::pair<uint64_t, Message>> inbox;
             {
                 std::lock_guard lock(m_);
                 inbox.swap(inbox_);
             }
+            bool changed = false;
             for (const auto& [page, m] : inbox) {
                 if (m.verb == Verb::kFly) {
-                    flight_.start();
+                    fly(0);
                 } else if (m.verb == Verb::kLand) {
-                    flight_.stop();
+                    flight_second_.reset();
                 } else if (m.verb == Verb::kPause || m.verb == Verb::kResume) {
                     paused_ = m.verb == Verb::kPause;
                 } else {
                     std::string reply;
-                    view_.handle(m, pointers[page], reply);
+                    view_->handle(m, pointers[page], reply);
                     if (!reply.empty()) queue_reply(page, std::move(reply));
+                    changed = changed || m.verb != Verb::kHover;
                 }
             }
             forget_pointers(pointers);
             answer_requests();
-            if (!paused_) {
-                for (auto& [page, pointer] : pointers) view_.repeat(pointer);
-                flight_.step(host_);
-                // The simulator's clock moves a second every 18 frames; that frame is the second's.
-                if (++frames_ % 18 == 0)
-                    host_.advance_second();
-                else
-                    host_.frame();
-                view_.frame_json(frames_, frame);
+            const auto now = clock::now();
+            const bool due = now >= next;
+            if (!paused_ && (due || changed)) {
+                bool second = false;
+                if (due) {
+                    for (auto& [page, pointer] : pointers) view_->repeat(pointer);
+                    second = ++timed % static_cast<uint64_t>(o_.fps) == 0;
+                    host::advance_sound_time(1.0 / o_.fps);
+                    if (second && flight_second_) fly(*flight_second_ + 1);
+                }
+                second ? host_.advance_second() : host_.frame();
+                view_->frame_json(++frames_, frame);
                 append_sounds(frame);
                 publish(frame);
             }
             // Nothing reads the host's logs here; they must not grow for as long as the panel runs.
             host_.forget_activity();
             platform::sim::clear_message_boxes();
-            next += period;
-            const auto now = clock::now();
-            if (next < now - period * 4) next = now;  // fell behind: do not race to catch up
-            while (!g_stop && clock::now() < next) {
-                std::unique_lock lock(m_);
-                wake_.wait_until(lock, std::min(next, clock::now() + std::chrono::milliseconds(20)),
-                                 [this] { return !requests_.empty(); });
-                if (!requests_.empty()) {
-                    lock.unlock();
-                    answer_requests();
-                }
+            if (due) {
+                next += period;
+                if (next < now - period * 4) next = now;  // fell behind: do not race to catch up
             }
+            std::unique_lock lock(m_);
+            wake_.wait_until(lock, next, [this] { return g_stop || !requests_.empty() || !inbox_.empty(); });
         }
+    }
+
+    // The demo flight's tokens at second `s`; past its last line the flight ends.
+    void fly(double s) {
+        if (!flight_ || s > flight_end_) {
+            flight_second_.reset();
+            return;
+        }
+        flight_second_ = s;
+        for (const auto& [id, v] : flight_->at(s)) host_.aircraft().tokens.set(id, v);
     }
 
     void forget_pointers(std::map<uint64_t, Pointer>& pointers) {
@@ -238,7 +270,10 @@ class Server {
     std::optional<std::string> answer(const std::string& what) {
         unsigned n = 0;
         char t = 0;
-        if (std::sscanf(what.c_str(), "bitmap %u %c", &n, &t) == 2) return view_.bitmap_png(n, t == 't');
+        unsigned module = 0;
+        if (std::sscanf(what.c_str(), "bitmap %u %u %c", &module, &n, &t) == 3)
+            return view_->bitmap_png(module, n, t == 't');
+        if (std::sscanf(what.c_str(), "background %u", &n) == 1) return view_->background_png(n);
         if (std::sscanf(what.c_str(), "sound %u", &n) == 1) {
             for (const auto& b : platform::sim::sound_buffers(true))
                 if (b.serial == n) return wav_of(b);
@@ -246,11 +281,11 @@ class Server {
         }
         if (std::sscanf(what.c_str(), "render %u", &n) == 1) {
             bool known = false;
-            for (const WindowView& w : view_.windows()) known = known || w.id == n;
+            for (const WindowView& w : view_->windows()) known = known || w.id == n;
             if (!known) return std::nullopt;
             const std::string file = render_file_;
             std::string error;
-            if (!host::render_window(host_, n, file, error)) return std::nullopt;
+            if (!view_->render(n, file, error)) return std::nullopt;
             std::ifstream in(file, std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             std::filesystem::remove(file);
@@ -279,7 +314,10 @@ class Server {
         mg_init_library(0);
         const std::string ports = "127.0.0.1:" + std::to_string(o_.port);
         const char* options[] = {"listening_ports", ports.c_str(), "num_threads", "16", "enable_keep_alive", "no",
-                                 "websocket_timeout_ms", "3600000", nullptr};
+                                 "websocket_timeout_ms", "3600000",
+                                 // A frame's header and body go out as separate writes; without this the body
+                                 // waits for the peer's delayed acknowledgement (40 ms on Linux).
+                                 "tcp_nodelay", "1", nullptr};
         mg_callbacks callbacks{};
         callbacks.log_message = [](const mg_connection*, const char*) { return 1; };  // quiet
         ctx_ = mg_start(&callbacks, this, options);
@@ -323,7 +361,11 @@ class Server {
         mg_printf(conn,
                   "HTTP/1.1 %d %s\r\nContent-Type: %s\r\nContent-Length: %zu\r\nCache-Control: no-store\r\n"
                   "X-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n",
-                  status, status == 200 ? "OK" : status == 403 ? "Forbidden" : "Not Found", type, body.size());
+                  status,
+                  status == 200   ? "OK"
+                  : status == 403 ? "Forbidden"
+                                  : "Not Found",
+                  type, body.size());
         mg_write(conn, body.data(), body.size());
         return status;
     }
@@ -354,12 +396,16 @@ class Server {
         char tail[8] = {};
         std::string what;
         const char* type = "image/png";
-        if (std::sscanf(path.c_str(), "/bitmap/%u%7s", &n, tail) == 2 &&
+        unsigned module = 0;
+        if (std::sscanf(path.c_str(), "/bitmap/%u/%u%7s", &module, &n, tail) == 3 &&
             (std::strcmp(tail, ".png") == 0 || std::strcmp(tail, "t.png") == 0)) {
-            what = "bitmap " + std::to_string(n) + (tail[0] == 't' ? " t" : " o");
+            what = "bitmap " + std::to_string(module) + " " + std::to_string(n) + (tail[0] == 't' ? " t" : " o");
             std::lock_guard lock(self->m_);
-            if (auto it = self->cache_.find(what); it != self->cache_.end())
-                return reply(conn, 200, type, *it->second);
+            if (auto it = self->cache_.find(what); it != self->cache_.end()) return reply(conn, 200, type, *it->second);
+        } else if (std::sscanf(path.c_str(), "/background/%u%7s", &n, tail) == 2 && std::strcmp(tail, ".png") == 0) {
+            what = "background " + std::to_string(n);
+            std::lock_guard lock(self->m_);
+            if (auto it = self->cache_.find(what); it != self->cache_.end()) return reply(conn, 200, type, *it->second);
         } else if (std::sscanf(path.c_str(), "/sound/%u%7s", &n, tail) == 2 && std::strcmp(tail, ".wav") == 0) {
             what = "sound " + std::to_string(n);
             type = "audio/wav";
@@ -370,7 +416,7 @@ class Server {
         }
         const auto body = self->ask(what);
         if (!body) return reply(conn, 404, "text/plain", "not found\n");
-        if (what.starts_with("bitmap ")) {
+        if (what.starts_with("bitmap ") || what.starts_with("background ")) {
             std::lock_guard lock(self->m_);
             self->cache_[what] = std::make_shared<const std::string>(*body);
         }
@@ -416,6 +462,7 @@ class Server {
         if (page->allowance < 1 || self->inbox_.size() >= kMaxQueued) return 0;
         page->allowance -= 1;
         self->inbox_.emplace_back(page->id, *m);
+        self->wake_.notify_all();
         return 1;
     }
 
@@ -484,8 +531,10 @@ class Server {
     std::ostream& out_;
     std::ostream& err_;
     host::Host host_;
-    View view_;
-    Flight flight_;
+    std::optional<View> view_;
+    std::optional<host::FlightScript> flight_;
+    double flight_end_ = 0;                // the flight's last second
+    std::optional<double> flight_second_;  // the second of the flight now, while it flies
     bool paused_ = false;
     uint64_t frames_ = 0;
     mg_context* ctx_ = nullptr;
@@ -493,7 +542,7 @@ class Server {
     std::string render_folder_, render_file_;
     std::shared_ptr<const std::string> scene_;
 
-    std::mutex m_;  // everything below, shared with the web threads
+    std::mutex m_;                  // everything below, shared with the web threads
     std::condition_variable cv_;    // the sender waits here for frames and replies
     std::condition_variable wake_;  // the frame loop waits here for requests
     bool stopping_ = false;

@@ -14,7 +14,7 @@ struct ServeOptions {
     std::string host_dir;  // the simulator folder the module sees
     std::string flight;    // the scripted flight the page's "fly" replays ("" when none)
     int port = 0;          // 0: any free port
-    int fps = 18;          // module frames a second
+    int fps = 36;          // frames a second (the clock still moves a second every `fps` of them)
 };
 
 // Runs until SIGINT or SIGTERM; 0 after an orderly stop, 2 when it cannot start.

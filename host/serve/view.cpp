@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <functional>
 
+#include "host/panel/bitmap_file.h"
 #include "host/render/art_rules.h"
 #include "host/render/dib.h"
+#include "host/render/render.h"
 #include "host/tokens.h"
 #include "platform/sim/control.h"
 
@@ -18,31 +20,16 @@ namespace {
 using host::ElementReadout;
 using host::Placement;
 
-constexpr int kRowWidth = 1024;  // the renderer's window rows
-constexpr int kGap = 4;
-
 // Mouse flags beyond the two clicks that the panel's areas take.
 constexpr uint32_t kLeftDrag = 0x00800000;
 constexpr uint32_t kRightDrag = 0x02000000;
 constexpr uint32_t kDownRepeat = 0x00200000;
-constexpr int kRepeatDelay = 7;  // frames before a held knob clicks again, then every kRepeatEvery
-constexpr int kRepeatEvery = 3;
 
-std::string trim(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t\r");
-    return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::optional<host::Dib> dib_of(host::Host& h, uint32_t id) {
+std::optional<host::Dib> dib_of(const host::Module* m, uint32_t id) {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
     std::string error;
-    if (h.module() == nullptr || !h.module()->bitmap(id, data, size)) return std::nullopt;
+    if (m == nullptr || !m->bitmap(id, data, size)) return std::nullopt;
     return host::parse_dib(data, size, error);
 }
 
@@ -108,96 +95,33 @@ void append_json_string(std::string& out, const std::string& text) {
     out += '"';
 }
 
-std::optional<PanelConfig> read_panel_config(const std::string& path, const std::string& module_stem,
-                                             std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    std::map<std::string, std::string> titles;  // windowNN -> title
-    struct Section {
-        std::string name;
-        std::optional<uint32_t> id;
-        std::vector<std::string> gauges;
-    };
-    std::vector<Section> sections;
-    std::string line, section;
-    while (std::getline(in, line)) {
-        line = trim(line);
-        if (line.empty() || line.starts_with("//") || line[0] == ';') continue;
-        if (line[0] == '[') {
-            section = lower(line.substr(1, line.find(']') - 1));
-            if (section.starts_with("window") && section != "window titles") sections.push_back({section, {}, {}});
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = lower(trim(line.substr(0, eq))), value = trim(line.substr(eq + 1));
-        if (section == "window titles") {
-            titles[key] = value;
-        } else if (!sections.empty() && sections.back().name == section) {
-            Section& s = sections.back();
-            if (key == "ident") {
-                if (value == "MAIN_PANEL") {
-                    s.id = 0;
-                } else {
-                    char* end = nullptr;
-                    const unsigned long v = std::strtoul(value.c_str(), &end, 10);
-                    if (end != value.c_str() && *end == '\0' && v < 0x10000) s.id = static_cast<uint32_t>(v);
-                }
-            } else if (key.starts_with("gauge")) {
-                const auto bang = value.find('!');
-                const auto comma = value.find(',');
-                if (bang == std::string::npos) continue;
-                if (lower(trim(value.substr(0, bang))) != lower(module_stem)) continue;
-                s.gauges.push_back(trim(value.substr(bang + 1, comma == std::string::npos ? comma : comma - bang - 1)));
-            }
-        }
-    }
-    PanelConfig config;
-    for (const Section& s : sections) {
-        if (!s.id) continue;
-        PanelConfig::Window w;
-        w.id = *s.id;
-        w.title = titles.count(s.name) ? titles[s.name] : s.name;
-        w.gauges = s.gauges;
-        config.windows.push_back(std::move(w));
-    }
-    if (config.windows.empty()) {
-        error = path + ": no panel windows with an ident";
-        return std::nullopt;
-    }
-    return config;
-}
-
-void View::place(const PanelConfig& config) {
-    for (const PanelConfig::Window& cw : config.windows) {
-        if (!host_.window_known(cw.id)) continue;
+View::View(host::Host& host, host::PanelLayout layout, int fps) : host_(host), layout_(std::move(layout)) {
+    // Held knobs repeat after 7/18 s, then every 3/18 s, whatever the frame rate.
+    repeat_delay_ = std::max(1, 7 * fps / 18);
+    repeat_every_ = std::max(1, 3 * fps / 18);
+    for (const host::PanelWindow& pw : layout_.windows()) {
+        // The virtual cockpit is a texture in the 3D view, not a window on the screen.
+        if (pw.config.vcockpit || !host_.window_known(pw.id)) continue;
         WindowView w;
-        w.id = cw.id;
-        w.title = cw.title;
-        int x = 0, y = 0, row = 0;
-        for (const std::string& name : cw.gauges) {
-            panel::GaugeHeader* g = host_.module()->find(name);
-            if (g == nullptr) continue;
-            const Placement& p = host_.place(cw.id, g);
-            int gw = 100, gh = 100;
-            if (!p.chain.empty())
-                if (const auto dib = dib_of(host_, p.chain[0]->resource_id)) gw = dib->width, gh = dib->height;
-            if (x > 0 && x + gw > kRowWidth) {
-                x = 0;
-                y += row + kGap;
-                row = 0;
-            }
-            w.gauges.push_back({p.label, x, y, gw, gh});
-            w.w = std::max(w.w, x + gw);
-            w.h = std::max(w.h, y + gh);
-            row = std::max(row, gh);
-            x += gw + kGap;
+        w.id = pw.id;
+        w.title = pw.config.title.empty() ? "Window " + std::to_string(pw.config.number) : pw.config.title;
+        w.w = std::max(pw.w, 1);
+        w.h = std::max(pw.h, 1);
+        w.background = pw.background;
+        for (const host::PanelGauge& g : pw.gauges) {
+            const Placement* p = g.label.empty() ? nullptr : host_.find(g.label);
+            if (p == nullptr || g.own_w <= 0 || g.own_h <= 0 || g.rect.w <= 0 || g.rect.h <= 0) continue;
+            std::size_t module = 0;
+            for (std::size_t i = 0; i < host_.modules().size(); ++i)
+                if (host_.modules()[i].get() == p->module) module = i;
+            w.gauges.push_back({module, g.label, g.rect, g.own_w, g.own_h});
         }
         windows_.push_back(std::move(w));
     }
+}
+
+host::Module* View::module_at(std::size_t i) const {
+    return i < host_.modules().size() ? host_.modules()[i].get() : nullptr;
 }
 
 std::string View::scene_json() const {
@@ -208,17 +132,19 @@ std::string View::scene_json() const {
         first_window = false;
         out += "{\"id\":" + std::to_string(w.id) + ",\"title\":";
         append_json_string(out, w.title);
-        out += ",\"w\":" + std::to_string(w.w) + ",\"h\":" + std::to_string(w.h) + ",\"gauges\":[";
+        out += ",\"w\":" + std::to_string(w.w) + ",\"h\":" + std::to_string(w.h) +
+               ",\"bg\":" + (w.background.empty() ? "false" : "true") + ",\"gauges\":[";
         bool first_gauge = true;
         for (const Spot& s : w.gauges) {
             const Placement* p = host_.find(s.label);
             if (p == nullptr) continue;
             if (!first_gauge) out += ',';
             first_gauge = false;
-            out += "{\"label\":";
+            out += "{\"m\":" + std::to_string(s.module) + ",\"label\":";
             append_json_string(out, s.label);
-            out += ",\"x\":" + std::to_string(s.x) + ",\"y\":" + std::to_string(s.y) + ",\"w\":" + std::to_string(s.w) +
-                   ",\"h\":" + std::to_string(s.h) + ",\"e\":[";
+            out += ",\"x\":" + std::to_string(s.rect.x) + ",\"y\":" + std::to_string(s.rect.y) +
+                   ",\"w\":" + std::to_string(s.rect.w) + ",\"h\":" + std::to_string(s.rect.h) +
+                   ",\"ow\":" + std::to_string(s.own_w) + ",\"oh\":" + std::to_string(s.own_h) + ",\"e\":[";
             for (std::size_t i = 0; i < p->chain.size(); ++i) {
                 const panel::ElementHeader* e = p->chain[i];
                 if (i > 0) out += ',';
@@ -241,9 +167,11 @@ std::string View::scene_json() const {
                            ",\"bold\":" + (str->weight >= 700 ? "1" : "0") + ",\"fmt\":" + std::to_string(str->format);
                 } else if (e->type == panel::kMovingImage) {
                     const auto* m = reinterpret_cast<const panel::MovingElement*>(e);
-                    const auto [bw, bh] = bitmap_size(e->resource_id);
-                    const double ww = m->x_start != m->x_end ? double(bw) / art::moving_cells(m->x_start, m->x_end) : bw;
-                    const double wh = m->y_start != m->y_end ? double(bh) / art::moving_cells(m->y_start, m->y_end) : bh;
+                    const auto [bw, bh] = bitmap_size(s.module, e->resource_id);
+                    const double ww =
+                        m->x_start != m->x_end ? double(bw) / art::moving_cells(m->x_start, m->x_end) : bw;
+                    const double wh =
+                        m->y_start != m->y_end ? double(bh) / art::moving_cells(m->y_start, m->y_end) : bh;
                     out += ",\"ww\":";
                     number(out, ww);
                     out += ",\"wh\":";
@@ -306,7 +234,7 @@ void View::frame_json(uint64_t frame, std::string& out) const {
                     }
                     case panel::kMovingImage: {
                         const auto* m = reinterpret_cast<const panel::MovingElement*>(e);
-                        const auto [bw, bh] = bitmap_size(e->resource_id);
+                        const auto [bw, bh] = bitmap_size(s.module, e->resource_id);
                         const bool mx = m->x_start != m->x_end, my = m->y_start != m->y_end;
                         const double ww = mx ? double(bw) / art::moving_cells(m->x_start, m->x_end) : bw;
                         const double wh = my ? double(bh) / art::moving_cells(m->y_start, m->y_end) : bh;
@@ -338,18 +266,15 @@ void View::frame_json(uint64_t frame, std::string& out) const {
     out += "]}";
 }
 
-std::optional<std::string> View::bitmap_png(uint32_t id, bool transparent) const {
-    const auto dib = dib_of(host_, id);
-    if (!dib || dib->width <= 0 || dib->height <= 0) return std::nullopt;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, dib->width, dib->height);
+namespace {
+
+std::optional<std::string> png_of(int w, int h, const std::function<uint32_t(int, int)>& pixel) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < dib->height; ++y) {
+    for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < dib->width; ++x) {
-            const uint32_t c = dib->rgb(x, y);
-            row[x] = transparent && c == 0 ? 0 : 0xFF000000u | c;
-        }
+        for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
     }
     cairo_surface_mark_dirty(s);
     std::string png;
@@ -359,12 +284,59 @@ std::optional<std::string> View::bitmap_png(uint32_t id, bool transparent) const
     return png;
 }
 
-std::pair<int, int> View::bitmap_size(uint32_t id) const {
-    auto it = sizes_.find(id);
+}  // namespace
+
+std::optional<std::string> View::bitmap_png(std::size_t module, uint32_t id, bool transparent) const {
+    const auto dib = dib_of(module_at(module), id);
+    if (!dib || dib->width <= 0 || dib->height <= 0) return std::nullopt;
+    return png_of(dib->width, dib->height, [&](int x, int y) {
+        const uint32_t c = dib->rgb(x, y);
+        return transparent && c == 0 ? 0u : 0xFF000000u | c;
+    });
+}
+
+std::optional<std::string> View::background_png(uint32_t window) const {
+    for (const WindowView& w : windows_) {
+        if (w.id != window || w.background.empty()) continue;
+        std::string error;
+        const auto bmp = host::read_bitmap_file(w.background, error);
+        if (!bmp || bmp->width <= 0 || bmp->height <= 0) return std::nullopt;
+        return png_of(bmp->width, bmp->height, [&](int x, int y) {
+            return 0xFF000000u | bmp->rgb[static_cast<std::size_t>(y) * bmp->width + x];
+        });
+    }
+    return std::nullopt;
+}
+
+bool View::render(uint32_t window, const std::string& png, std::string& error) const {
+    const host::PanelWindow* w = layout_.window(window);
+    if (w == nullptr) {
+        error = "no window " + std::to_string(window);
+        return false;
+    }
+    return host::render_panel_window(host_, *w, png, error);
+}
+
+std::pair<int, int> View::bitmap_size(std::size_t module, uint32_t id) const {
+    auto it = sizes_.find({module, id});
     if (it != sizes_.end()) return it->second;
     std::pair<int, int> size{0, 0};
-    if (const auto dib = dib_of(host_, id)) size = {dib->width, dib->height};
-    return sizes_[id] = size;
+    if (const auto dib = dib_of(module_at(module), id)) size = {dib->width, dib->height};
+    return sizes_[{module, id}] = size;
+}
+
+std::pair<int32_t, int32_t> View::own(const Spot& s, int32_t x, int32_t y) const {
+    // Back through the scale into the gauge's own pixels, as the layout does for a click.
+    return {static_cast<int32_t>(int64_t{x - s.rect.x} * s.own_w / s.rect.w),
+            static_cast<int32_t>(int64_t{y - s.rect.y} * s.own_h / s.rect.h)};
+}
+
+const Spot* View::spot_of(uint32_t window, const std::string& label) const {
+    for (const WindowView& w : windows_)
+        if (w.id == window)
+            for (const Spot& s : w.gauges)
+                if (s.label == label) return &s;
+    return nullptr;
 }
 
 View::Hit View::hit(uint32_t window, int32_t x, int32_t y) {
@@ -372,8 +344,11 @@ View::Hit View::hit(uint32_t window, int32_t x, int32_t y) {
         if (w.id != window || !host_.window_open(w.id)) continue;
         // The gauge drawn last lies on top.
         for (auto it = w.gauges.rbegin(); it != w.gauges.rend(); ++it)
-            if (x >= it->x && x < it->x + it->w && y >= it->y && y < it->y + it->h)
-                if (Placement* p = host_.find(it->label)) return {p, x - it->x, y - it->y};
+            if (it->rect.contains(x, y))
+                if (Placement* p = host_.find(it->label)) {
+                    const auto [gx, gy] = own(*it, x, y);
+                    return {&*it, p, gx, gy};
+                }
     }
     return {};
 }
@@ -422,8 +397,9 @@ void View::handle(const Message& m, Pointer& pointer, std::string& reply) {
             pointer.held = false;
             const Hit h = hit(m.window, m.x, m.y);
             if (h.p == nullptr) return;
+            host::Host& host = host_;
             const uint32_t flags = m.right ? panel::kRightClick : panel::kLeftClick;
-            const host::MouseResult r = host_.click(*h.p, h.x, h.y, flags);
+            const host::MouseResult r = host.click(*h.p, h.x, h.y, flags);
             if (r.record < 0 || !r.accepted) return;
             pointer = {};
             pointer.held = true;
@@ -434,24 +410,24 @@ void View::handle(const Message& m, Pointer& pointer, std::string& reply) {
             pointer.origin_y = h.y - r.where.y;
             pointer.where_x = r.where.x;
             pointer.where_y = r.where.y;
-            const uint32_t area_flags = h.p->mouse[r.record].event_flags;
-            if ((area_flags & kDownRepeat) != 0) {
+            if (h.p->mouse != nullptr && (h.p->mouse[r.record].event_flags & kDownRepeat) != 0) {
                 pointer.repeat_flags = flags;
-                pointer.repeat_in = kRepeatDelay;
+                pointer.repeat_in = repeat_delay_;
             }
             return;
         }
         case Verb::kDrag: {
             if (!pointer.held) return;
-            Placement* p = host_.find(pointer.label);
+            host::Host& host = host_;
+            Placement* p = host.find(pointer.label);
             if (p == nullptr || p->mouse == nullptr) return;
             const uint32_t drag = pointer.right ? kRightDrag : kLeftDrag;
             if ((p->mouse[pointer.record].event_flags & drag) == 0) return;
-            for (const WindowView& w : windows_)
-                for (const Spot& s : w.gauges)
-                    if (s.label == pointer.label && w.id == m.window)
-                        host_.deliver(*p, static_cast<std::size_t>(pointer.record), drag,
-                                      {m.x - s.x - pointer.origin_x, m.y - s.y - pointer.origin_y});
+            if (const Spot* s = spot_of(m.window, pointer.label)) {
+                const auto [gx, gy] = own(*s, m.x, m.y);
+                host.deliver(*p, static_cast<std::size_t>(pointer.record), drag,
+                             {gx - pointer.origin_x, gy - pointer.origin_y});
+            }
             return;
         }
         case Verb::kUp:
@@ -462,8 +438,9 @@ void View::handle(const Message& m, Pointer& pointer, std::string& reply) {
             int32_t cursor = -1;
             std::optional<std::string> tip;
             if (h.p != nullptr) {
-                cursor = host_.cursor(*h.p, h.x, h.y).first;
-                tip = host_.tooltip(*h.p, h.x, h.y);
+                const host::Host& host = host_;
+                cursor = host.cursor(*h.p, h.x, h.y).first;
+                tip = host.tooltip(*h.p, h.x, h.y);
             }
             reply = "{\"t\":\"hover\",\"cursor\":" + std::to_string(cursor) + ",\"tip\":";
             if (tip)
@@ -486,7 +463,7 @@ void View::handle(const Message& m, Pointer& pointer, std::string& reply) {
 
 void View::repeat(Pointer& pointer) {
     if (!pointer.held || pointer.repeat_flags == 0 || --pointer.repeat_in > 0) return;
-    pointer.repeat_in = kRepeatEvery;
+    pointer.repeat_in = repeat_every_;
     Placement* p = host_.find(pointer.label);
     if (p == nullptr) {
         pointer.held = false;

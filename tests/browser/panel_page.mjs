@@ -16,6 +16,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const server = spawn(panelhost, ['serve', '--port', '0', '--module', module, '--host-dir', hostDir]);
 let output = '';
+// Whatever stops this script early, the server does not outlive it.
+process.on('exit', () => { if (server.exitCode === null && server.signalCode === null) server.kill('SIGKILL'); });
 server.stdout.on('data', (d) => { output += d; });
 server.stderr.on('data', (d) => { output += d; });
 const address = await new Promise((resolve, reject) => {
@@ -42,10 +44,11 @@ try {
   // Where a gauge lies on its window's canvas, and a point of it in page coordinates.
   const gauge = (label) => page.evaluate((l) => {
     const g = window.panel.gauges.find((x) => x.label === l);
-    return g && { x: g.x, y: g.y, w: g.w, h: g.h, window: g.window, e: g.e };
+    return g && { x: g.x, y: g.y, w: g.w, h: g.h, ow: g.ow, oh: g.oh, window: g.window, e: g.e };
   }, label);
-  const pointOf = async (label, gx, gy) => {
+  const pointOf = async (label, ox, oy) => {  // ox, oy in the gauge's own pixels
     const g = await gauge(label);
+    const gx = ox * g.w / g.ow, gy = oy * g.h / g.oh;
     const canvas = page.locator(`#window${g.window}`);
     await page.evaluate(([id, x, y]) => {  // the point must be on screen to be clicked
       const r = document.getElementById(`window${id}`).getBoundingClientRect();
@@ -79,7 +82,8 @@ try {
 
   // The page's picture and the renderer's of the same frame agree pixel by pixel.
   await page.check('#pause');
-  await sleep(300);
+  await page.waitForFunction(() => window.panel.loaded());
+  await sleep(300);  // a picture that arrived last is drawn by the next refresh
   await waitFrames(0);
   const compare = await page.evaluate(async () => {
     const c = document.getElementById('window0');
@@ -92,14 +96,23 @@ try {
     o.drawImage(img, 0, 0);
     const theirs = o.getImageData(0, 0, img.width, img.height).data;
     let off = 0, sum = 0;
+    const where = {};  // the gauges the differing pixels lie on, to say where to look
+    const gauges = window.panel.gauges.filter((g) => g.window === 0);
     for (let i = 0; i < mine.length; i += 4) {
       const d = Math.max(Math.abs(mine[i] - theirs[i]), Math.abs(mine[i + 1] - theirs[i + 1]),
         Math.abs(mine[i + 2] - theirs[i + 2]));
       sum += d;
-      if (d > 64) ++off;
+      if (d > 64) {
+        ++off;
+        const x = (i / 4) % c.width, y = Math.floor(i / 4 / c.width);
+        const g = gauges.findLast((k) => x >= k.x && y >= k.y && x < k.x + k.w && y < k.y + k.h);
+        const label = g ? g.label : 'background';
+        where[label] = (where[label] || 0) + 1;
+      }
     }
     const n = mine.length / 4;
-    return { off: off / n, mean: sum / n };
+    const most = Object.entries(where).sort((a, b) => b[1] - a[1]).slice(0, 4).map(([k, v]) => `${k} ${v}`);
+    return { off: off / n, mean: sum / n, most: most.join(', ') };
   });
   check(compare.off !== undefined && compare.off < 0.01 && compare.mean < 2,
     `page matches render of the same frame (${JSON.stringify(compare)}; under 1% of pixels off by more than 64, mean under 2)`);
@@ -144,6 +157,14 @@ try {
   const t1 = await texts('THROT');
   check(JSON.stringify(at(t0)) !== JSON.stringify(at(t1)), `throttle dragged: ${JSON.stringify(at(t0))} -> ${JSON.stringify(at(t1))}`);
 
+  // Fly replays the demo's flight table: the clock jumps to the flight's time, the gyro turns.
+  const clock0 = await texts('CLOCK'), dg0 = await texts('DG');
+  await page.click('#fly');
+  await waitFrames(40);
+  const clock1 = await texts('CLOCK'), dg1 = await texts('DG');
+  check(clock0 !== clock1 && dg0 !== dg1, `fly replays the demo flight (clock ${clock0} -> ${clock1}, DG ${dg0} -> ${dg1})`);
+  await page.click('#land');
+
   if (option('--screenshot')) await page.screenshot({ path: option('--screenshot') });
 
   const seconds = Number(option('--bench') || 0);
@@ -153,17 +174,18 @@ try {
     await sleep(seconds * 1000);
     const r1 = await page.evaluate(() => [window.panel.received, window.panel.drawn, window.panel.drawMs]);
     console.log(`bench: ${((r1[0] - r0[0]) / seconds).toFixed(1)} frames/s received, ${((r1[1] - r0[1]) / seconds).toFixed(1)} drawn, ${((r1[2] - r0[2]) / Math.max(1, r1[1] - r0[1])).toFixed(2)} ms per draw`);
+    // From the press (its event's time in the page) to the display refresh after the changed frame is drawn.
     const lat = [];
     const [ax, ay] = await pointOf('HOBBS', 20, 20);
     for (let i = 0; i < 20; ++i) {
-      const before = await texts('HOBBS');
-      const t = await page.evaluate(() => performance.now());
+      await page.evaluate(() => {
+        const k = window.panel.gauges.findIndex((x) => x.label === 'HOBBS');
+        window.panel.watch = { label: 'HOBBS', before: JSON.stringify(window.panel.last.g[k]) };
+      });
       await page.mouse.click(ax, ay);
-      await page.waitForFunction((b) => {
-        const i = window.panel.gauges.findIndex((x) => x.label === 'HOBBS');
-        return JSON.stringify(window.panel.last.g[i]) !== b && window.panel.drawnFrame === window.panel.last.n;
-      }, before, { polling: 'raf' });
-      lat.push(await page.evaluate((s) => performance.now() - s, t));
+      await page.waitForFunction(() => typeof window.panel.watch.latency === 'number');
+      lat.push(await page.evaluate(() => window.panel.watch.latency));
+      await sleep(100);
     }
     lat.sort((a, b) => a - b);
     console.log(`bench: click to picture median ${lat[10].toFixed(1)} ms, worst ${lat[19].toFixed(1)} ms`);

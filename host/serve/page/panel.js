@@ -12,17 +12,20 @@ const send = (text) => { if (ws.readyState === WebSocket.OPEN) ws.send(text); };
 const images = new Map();
 let dirty = true;
 
-function image(id, transparent) {
-  const key = `${id}${transparent ? 't' : ''}`;
-  let img = images.get(key);
+// A picture, fetched once: a module's bitmap (`m` the module, `id` its resource) or a window background.
+function picture(path) {
+  let img = images.get(path);
   if (!img) {
     img = new Image();
     img.onload = () => { dirty = true; };
-    img.src = `/bitmap/${key}.png`;
-    images.set(key, img);
+    img.src = path;
+    images.set(path, img);
   }
   return img.complete && img.naturalWidth > 0 ? img : null;
 }
+// True once every picture asked for so far has arrived (or failed): the canvas shows the whole frame.
+panel.loaded = () => [...images.values()].every((img) => img.complete);
+const image = (m, id, transparent) => picture(`/bitmap/${m}/${id}${transparent ? 't' : ''}.png`);
 
 function build(scene) {
   panel.scene = scene;
@@ -45,8 +48,9 @@ function build(scene) {
     for (const g of w.gauges) {
       g.window = w.id;
       panel.gauges.push(g);
-      for (const e of g.e) if (e.k === 0 || e.k === 3 || e.k === 5 || e.k === 6 || e.k === 2) image(e.b, e.t);
+      for (const e of g.e) if (e.k === 0 || e.k === 3 || e.k === 5 || e.k === 6 || e.k === 2) image(g.m, e.b, e.t);
     }
+    if (w.bg) picture(`/background/${w.id}.png`);
     mouse(canvas, w.id);
   }
   document.getElementById('fly').disabled = !scene.flight;
@@ -80,7 +84,7 @@ function drawText(ctx, e, text) {
   ctx.restore();
 }
 
-function drawElement(ctx, e, s) {
+function drawElement(ctx, m, e, s) {
   const rad = Math.PI / 180;
   switch (e.k) {
     case 2: { // string
@@ -88,12 +92,12 @@ function drawElement(ctx, e, s) {
       return;
     }
     case 0: case 4: { // picture, icon
-      const img = image(s[0], e.t);
+      const img = image(m, s[0], e.t);
       if (img) ctx.drawImage(img, e.x, e.y);
       return;
     }
     case 1: { // needle: turned about its pivot, placed on the element position
-      const img = image(e.b, e.t);
+      const img = image(m, e.b, e.t);
       if (!img || s[0] === null) return;
       ctx.save();
       ctx.translate(e.x + 0.5, e.y + 0.5);
@@ -103,12 +107,12 @@ function drawElement(ctx, e, s) {
       return;
     }
     case 3: { // slider
-      const img = image(e.b, e.t);
+      const img = image(m, e.b, e.t);
       if (img) ctx.drawImage(img, e.x + s[0], e.y + s[1]);
       return;
     }
     case 5: { // moving image: a window on a longer strip
-      const img = image(e.b, e.t);
+      const img = image(m, e.b, e.t);
       if (!img) return;
       ctx.save();
       ctx.beginPath();
@@ -119,7 +123,7 @@ function drawElement(ctx, e, s) {
       return;
     }
     case 6: { // sprite: corner at the position, turning about the pivot
-      const img = image(e.b, e.t);
+      const img = image(m, e.b, e.t);
       if (!img) return;
       const cx = e.px + 0.5, cy = e.py + 0.5;
       ctx.save();
@@ -143,6 +147,9 @@ function draw() {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = kPanelColour;
     ctx.fillRect(0, 0, v.w.w, v.w.h);
+    // The background fills the window whatever its own size, as the renderer stretches it.
+    const bg = v.w.bg && picture(`/background/${id}.png`);
+    if (bg) ctx.drawImage(bg, 0, 0, v.w.w, v.w.h);
   }
   panel.gauges.forEach((g, i) => {
     const v = panel.windows.get(g.window);
@@ -150,11 +157,13 @@ function draw() {
     const ctx = v.ctx;
     const states = f.g[i] || [];
     ctx.save();
+    // Scaled from its own size to the rectangle the panel file gives it.
     ctx.translate(g.x, g.y);
+    ctx.scale(g.w / g.ow, g.h / g.oh);
     ctx.beginPath();
-    ctx.rect(0, 0, g.w, g.h);
+    ctx.rect(0, 0, g.ow, g.oh);
     ctx.clip();
-    g.e.forEach((e, k) => { if (states[k]) drawElement(ctx, e, states[k]); });
+    g.e.forEach((e, k) => { if (states[k]) drawElement(ctx, g.m, e, states[k]); });
     ctx.restore();
   });
   panel.drawn++;
@@ -169,10 +178,14 @@ panel.text = (label, index) => {
   return s ? s[0] : null;
 };
 
+// Each frame is drawn as it arrives (the browser shows the canvas at its next refresh); a picture that
+// loads later redraws the last one.
 function frame(f) {
   panel.received++;
   panel.last = f;
-  dirty = true;
+  dirty = false;
+  draw();
+  watch();
   sounds(f.s || []);
 }
 
@@ -184,6 +197,18 @@ function loop() {
   requestAnimationFrame(loop);
 }
 requestAnimationFrame(loop);
+
+// For the benchmark: `panel.watch = { label, before }` before a press; the first frame drawn in which that
+// gauge's state differs gives the time from the press to the refresh that shows it.
+function watch() {
+  const w = panel.watch;
+  if (!w || w.latency !== undefined || panel.pressedAt === undefined) return;
+  const i = panel.gauges.findIndex((g) => g.label === w.label);
+  if (i < 0 || JSON.stringify(panel.last.g[i]) === w.before) return;
+  const pressed = panel.pressedAt;
+  w.latency = null;
+  requestAnimationFrame(() => { w.latency = performance.now() - pressed; });
+}
 
 // ---- the mouse: presses, drags, the cursor and tooltip of the area under the pointer ----
 
@@ -202,6 +227,7 @@ function mouse(canvas, id) {
     if (ev.button !== 0 && ev.button !== 2) return;
     audio();
     const [x, y] = at(canvas, ev);
+    panel.pressedAt = ev.timeStamp;
     held = true;
     send(`down ${id} ${x} ${y} ${ev.button === 2 ? 'right' : 'left'}`);
     const move = (mv) => { const [mx, my] = at(canvas, mv); send(`drag ${id} ${mx} ${my}`); };
