@@ -14,6 +14,7 @@
 #include "assets/art/draw_controls.h"
 #include "assets/art/draw_radios.h"
 #include "assets/art/families.h"
+#include "assets/art/paint.h"
 #include "assets/art/table.h"
 #include "host/render/needle.h"
 
@@ -21,22 +22,10 @@ namespace art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr const char* kSans = "Liberation Sans";
+using paint::colour;
+using paint::kSans;
+using paint::rounded;
 constexpr uint32_t kNorthIndex = 0xE8601C;  // the north index of a card, found by the reading tests
-
-void colour(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
-}
-
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
 
 void centred_text(cairo_t* cr, const std::string& text, double x, double y, double size, bool bold = true,
                   const char* face = kSans) {

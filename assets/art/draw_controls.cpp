@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "assets/art/families.h"
+#include "assets/art/paint.h"
 #include "assets/art/table.h"
 
 namespace art {
@@ -15,7 +16,15 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
-constexpr const char* kSans = "Liberation Sans";
+using paint::colour;
+using paint::kSans;
+using paint::rounded;
+
+// Text centred on (x, y), shrunk until it fits `width`.
+void text(cairo_t* cr, const std::string& t, double x, double y, double size, uint32_t c, double width = 1e9,
+          bool bold = true) {
+    paint::fitted_text(cr, t, x, y, size, c, width, bold, 4.5);
+}
 
 constexpr uint32_t kPlate = 0x44474C;    // the panel round the controls
 constexpr uint32_t kPlacard = 0xE6E6E6;  // white placard lettering
@@ -25,10 +34,6 @@ constexpr uint32_t kBlueKnob = 0x1F4FA8;
 
 // ---- primitives ----
 
-void rgb(cairo_t* cr, uint32_t c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, alpha);
-}
-
 uint32_t shade(uint32_t c, double f) {
     auto ch = [&](int s) {
         const double v = std::clamp(((c >> s) & 0xFF) * f, 0.0, 255.0);
@@ -37,45 +42,17 @@ uint32_t shade(uint32_t c, double f) {
     return ch(16) | ch(8) | ch(0);
 }
 
-void round_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-// Text centred on (x, y), shrunk until it fits `width`.
-void text(cairo_t* cr, const std::string& t, double x, double y, double size, uint32_t c, double width = 1e9,
-          bool bold = true) {
-    if (t.empty()) return;
-    cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_text_extents_t e;
-    for (;; size -= 0.5) {
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, t.c_str(), &e);
-        if (e.x_advance <= width || size <= 4.5) break;
-    }
-    rgb(cr, c);
-    cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
-    cairo_show_text(cr, t.c_str());
-    cairo_new_path(cr);
-}
-
 // A plate of the panel with a faint bevel, as every control is mounted on.
 void plate(cairo_t* cr, double w, double h, uint32_t c = kPlate) {
-    round_rect(cr, 0, 0, w, h, std::min(w, h) / 10);
-    rgb(cr, c);
+    rounded(cr, 0, 0, w, h, std::min(w, h) / 10);
+    colour(cr, c);
     cairo_fill(cr);
     cairo_set_line_width(cr, 1);
-    rgb(cr, shade(c, 1.35));
+    colour(cr, shade(c, 1.35));
     cairo_move_to(cr, 3, 0.5);
     cairo_line_to(cr, w - 3, 0.5);
     cairo_stroke(cr);
-    rgb(cr, shade(c, 0.6));
+    colour(cr, shade(c, 0.6));
     cairo_move_to(cr, 3, h - 0.5);
     cairo_line_to(cr, w - 3, h - 0.5);
     cairo_stroke(cr);
@@ -111,7 +88,7 @@ void chrome(cairo_t* cr, double x0, double x1) {
 // A chrome bushing a shaft or lever comes out of.
 void bushing(cairo_t* cr, double x, double y, double r) {
     ball(cr, x, y, r, 0xA8AAAE);
-    rgb(cr, 0x101010);
+    colour(cr, 0x101010);
     cairo_arc(cr, x, y, r * 0.55, 0, 2 * kPi);
     cairo_fill(cr);
 }
@@ -119,12 +96,12 @@ void bushing(cairo_t* cr, double x, double y, double r) {
 // A toggle switch seen from the pilot's seat: a chrome nut and a bat lever thrown up or down.
 void toggle(cairo_t* cr, double x, double y, double s, bool up) {
     ball(cr, x, y, s * 0.5, 0x9A9CA0);  // the nut
-    rgb(cr, 0x202020);
+    colour(cr, 0x202020);
     cairo_arc(cr, x, y, s * 0.3, 0, 2 * kPi);
     cairo_fill(cr);
     const double dir = up ? -1 : 1, len = s * 0.95;
     // shadow on the panel, then the bat tapering from its root to a rounded end
-    rgb(cr, 0x000000, 0.35);
+    colour(cr, 0x000000, 0.35);
     cairo_move_to(cr, x - s * 0.12 + 2, y);
     cairo_line_to(cr, x - s * 0.2 + 2, y + dir * len + 1);
     cairo_line_to(cr, x + s * 0.2 + 2, y + dir * len + 1);
@@ -159,15 +136,15 @@ void push_pull(cairo_t* cr, double x, double y, double r, bool out, uint32_t c, 
         cairo_rectangle(cr, x - r * 0.2, y, r * 0.4, ky - y);
         chrome(cr, x - r * 0.2, x + r * 0.2);
     }
-    rgb(cr, 0x000000, 0.4);  // shadow
+    colour(cr, 0x000000, 0.4);  // shadow
     if (flat) {
-        round_rect(cr, x - kr + 2, ky - kr * 0.62 + 2, 2 * kr, 1.24 * kr, kr * 0.3);
+        rounded(cr, x - kr + 2, ky - kr * 0.62 + 2, 2 * kr, 1.24 * kr, kr * 0.3);
     } else {
         cairo_arc(cr, x + 2, ky + 2, kr, 0, 2 * kPi);
     }
     cairo_fill(cr);
     if (flat) {
-        round_rect(cr, x - kr, ky - kr * 0.62, 2 * kr, 1.24 * kr, kr * 0.3);
+        rounded(cr, x - kr, ky - kr * 0.62, 2 * kr, 1.24 * kr, kr * 0.3);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, ky - kr * 0.62, 0, ky + kr * 0.62);
         const uint32_t hi = shade(c, 1.8) | 0x181818, lo = shade(c, 0.6);
         cairo_pattern_add_color_stop_rgb(g, 0, ((hi >> 16) & 0xFF) / 255.0, ((hi >> 8) & 0xFF) / 255.0,
@@ -181,7 +158,7 @@ void push_pull(cairo_t* cr, double x, double y, double r, bool out, uint32_t c, 
         cairo_pattern_destroy(g);
     } else {
         ball(cr, x, ky, kr, c);
-        rgb(cr, shade(c, 0.7));
+        colour(cr, shade(c, 0.7));
         cairo_set_line_width(cr, 1);
         cairo_arc(cr, x, ky, kr * 0.72, 0, 2 * kPi);
         cairo_stroke(cr);
@@ -213,7 +190,7 @@ void valve_handle(cairo_t* cr, double x, double y, double len, double angle, uin
         cairo_curve_to(cr, -w * 1.2 + d, len * 0.45 + d, -w + d, -len * 0.5 + d, d, -len + d);
         cairo_close_path(cr);
         if (pass == 0) {
-            rgb(cr, 0x000000, 0.4);
+            colour(cr, 0x000000, 0.4);
             cairo_fill(cr);
         }
     }
@@ -229,7 +206,7 @@ void valve_handle(cairo_t* cr, double x, double y, double len, double angle, uin
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     // the white index line along the pointed end
-    rgb(cr, 0xF4F4F4);
+    colour(cr, 0xF4F4F4);
     cairo_set_line_width(cr, std::max(1.2, len * 0.06));
     cairo_move_to(cr, 0, -len + 3);
     cairo_line_to(cr, 0, -len * 0.35);
@@ -330,7 +307,7 @@ void key_face(cairo_t* cr, const Picture& p) {
     plate(cr, p.w, p.h, 0x26272A);
     for (const char* pos : {"OFF", "R", "L", "BOTH", "START"}) {
         const double a = key_angle(pos), r = 24;
-        rgb(cr, kPlacard);
+        colour(cr, kPlacard);
         cairo_set_line_width(cr, 1.2);
         cairo_move_to(cr, kKeyX + std::sin(a) * 14, kKeyY - std::cos(a) * 14);
         cairo_line_to(cr, kKeyX + std::sin(a) * 16.5, kKeyY - std::cos(a) * 16.5);
@@ -349,8 +326,8 @@ void key(cairo_t* cr, const Picture& p) {
         cairo_save(cr);
         cairo_translate(cr, kKeyX, kKeyY);
         cairo_rotate(cr, key_angle("OFF"));
-        rgb(cr, 0x050505);
-        round_rect(cr, -1.6, -6.5, 3.2, 13, 1.2);
+        colour(cr, 0x050505);
+        rounded(cr, -1.6, -6.5, 3.2, 13, 1.2);
         cairo_fill(cr);
         cairo_rectangle(cr, -3, -1.5, 2, 3);
         cairo_fill(cr);
@@ -361,8 +338,8 @@ void key(cairo_t* cr, const Picture& p) {
     cairo_save(cr);
     cairo_translate(cr, kKeyX, kKeyY);
     cairo_rotate(cr, key_angle(pos));
-    rgb(cr, 0x000000, 0.4);
-    round_rect(cr, -4 + 2, -14 + 2, 8, 22, 4);
+    colour(cr, 0x000000, 0.4);
+    rounded(cr, -4 + 2, -14 + 2, 8, 22, 4);
     cairo_fill(cr);
     for (int pass = 0; pass < 2; ++pass) {
         cairo_move_to(cr, 0, -15);
@@ -374,12 +351,12 @@ void key(cairo_t* cr, const Picture& p) {
         if (pass == 0) {
             chrome(cr, -4.5, 4.5);
         } else {
-            rgb(cr, 0x303030);
+            colour(cr, 0x303030);
             cairo_set_line_width(cr, 0.8);
             cairo_stroke(cr);
         }
     }
-    rgb(cr, 0x202020);
+    colour(cr, 0x202020);
     cairo_arc(cr, 0, 7, 1.6, 0, 2 * kPi);  // the ring hole
     cairo_fill(cr);
     cairo_restore(cr);
@@ -392,8 +369,8 @@ void master_face(cairo_t* cr, const Picture& p) {
 
 // One half of the split master rocker: pressed at the top when on.
 void rocker(cairo_t* cr, double x, double y, double w, double h, bool on, const char* legend) {
-    rgb(cr, 0x101010);
-    round_rect(cr, x - 1, y - 1, w + 2, h + 2, 3);
+    colour(cr, 0x101010);
+    rounded(cr, x - 1, y - 1, w + 2, h + 2, 3);
     cairo_fill(cr);
     const double mid = y + h / 2;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
@@ -403,16 +380,16 @@ void rocker(cairo_t* cr, double x, double y, double w, double h, bool on, const 
     cairo_pattern_add_color_stop_rgb(g, 0.5, 0.55, 0.1, 0.08);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.75 * bottom, 0.16 * bottom, 0.12 * bottom);
     cairo_set_source(cr, g);
-    round_rect(cr, x, y, w, h, 2.5);
+    rounded(cr, x, y, w, h, 2.5);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    rgb(cr, 0xF06050, 0.8);  // the highlight on the proud end's edge
+    colour(cr, 0xF06050, 0.8);  // the highlight on the proud end's edge
     cairo_set_line_width(cr, 1);
     const double ey = on ? y + h - 1.5 : y + 1.5;
     cairo_move_to(cr, x + 2, ey);
     cairo_line_to(cr, x + w - 2, ey);
     cairo_stroke(cr);
-    rgb(cr, 0x000000, 0.6);
+    colour(cr, 0x000000, 0.6);
     cairo_move_to(cr, x + 1, mid);
     cairo_line_to(cr, x + w - 1, mid);
     cairo_stroke(cr);
@@ -442,7 +419,7 @@ void switch_row(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges)
 
 // A switch image of a row, on the row's own colour (these images are opaque).
 void row_switch(cairo_t* cr, const Picture& p) {
-    rgb(cr, 0x2C2D30);
+    colour(cr, 0x2C2D30);
     cairo_paint(cr);
     const double s = std::min(p.w * 0.8, p.h * 0.42);
     toggle(cr, p.w / 2.0, p.h / 2.0, s, is_on(p.id));
@@ -483,7 +460,7 @@ void quadrant_face(cairo_t* cr, const Picture& p) {
 void lever_knob(cairo_t* cr, const Picture& p) {
     const uint32_t c = lever_colour(p.id);
     const double x = p.w / 2.0, y = 22, r = 15;
-    rgb(cr, 0x000000, 0.4);
+    colour(cr, 0x000000, 0.4);
     cairo_arc(cr, x + 2, y + 2, r + 1, 0, 2 * kPi);
     cairo_fill(cr);
     if (c == kBlackKnob) {
@@ -493,7 +470,7 @@ void lever_knob(cairo_t* cr, const Picture& p) {
         for (int k = 0; k < bumps; ++k) {
             const double a = 2 * kPi * k / bumps;
             cairo_arc(cr, x + std::sin(a) * r, y - std::cos(a) * r, c == kBlueKnob ? 2.6 : 3.6, 0, 2 * kPi);
-            rgb(cr, shade(c, 0.8));
+            colour(cr, shade(c, 0.8));
             cairo_fill(cr);
         }
         ball(cr, x, y, r, c);
@@ -513,7 +490,7 @@ void primer_knob(cairo_t* cr, const Picture& p) {
     text(cr, "PRIMER", p.w / 2.0, 6.5, 6.5, kPlacard, p.w - 4);
     bushing(cr, p.w / 2.0, p.h * 0.6, 12);
     ball(cr, p.w / 2.0, p.h * 0.6, 9.5, 0xB8BABE);  // the locking knob, turned home
-    rgb(cr, 0x303030);
+    colour(cr, 0x303030);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, p.w / 2.0 - 7, p.h * 0.6);
     cairo_line_to(cr, p.w / 2.0 + 7, p.h * 0.6);
@@ -558,7 +535,7 @@ void selector_rg_face(cairo_t* cr, const Picture& p) {
     text(cr, "FUEL", p.w / 2.0, 18, 12, kPlacard);
     text(cr, "SELECTOR", p.w / 2.0, 34, 9, kPlacard, p.w - 10);
     const double x = 28 + 47.5, y = 75 + 45.5;
-    rgb(cr, 0x2A2B2E);
+    colour(cr, 0x2A2B2E);
     cairo_arc(cr, x, y, 30, 0, 2 * kPi);
     cairo_fill(cr);
     const struct {
@@ -568,7 +545,7 @@ void selector_rg_face(cairo_t* cr, const Picture& p) {
     } marks[] = {
         {"LEFT", -1, 0, kPlacard}, {"BOTH", 0, -1, kPlacard}, {"RIGHT", 1, 0, kPlacard}, {"OFF", 0, 1, 0xE04030}};
     for (const auto& m : marks) {
-        rgb(cr, m.c);
+        colour(cr, m.c);
         cairo_set_line_width(cr, 2);
         cairo_move_to(cr, x + m.dx * 30, y + m.dy * 30);
         cairo_line_to(cr, x + m.dx * 34, y + m.dy * 34);
@@ -597,12 +574,12 @@ double flap_y(const std::string& pos) {
 
 void flaps_face(cairo_t* cr, const Picture& p) {
     plate(cr, p.w, p.h);
-    rgb(cr, 0x0C0C0C);
-    round_rect(cr, kFlapSlot - 3, 8, 6, 104, 3);
+    colour(cr, 0x0C0C0C);
+    rounded(cr, kFlapSlot - 3, 8, 6, 104, 3);
     cairo_fill(cr);
     for (const char* pos : {"UP", "10", "20", "FULL"}) {
         const double y = flap_y(pos);
-        rgb(cr, kPlacard);
+        colour(cr, kPlacard);
         cairo_set_line_width(cr, 1.5);
         cairo_move_to(cr, kFlapSlot - 12, y);
         cairo_line_to(cr, kFlapSlot - 6, y);
@@ -616,8 +593,8 @@ void flaps_face(cairo_t* cr, const Picture& p) {
 // The flap handle: a small wing-section knob on its stem at its notch.
 void flap_handle(cairo_t* cr, const Picture& p) {
     const double y = flap_y(shows_of(p.id));
-    rgb(cr, 0x000000, 0.4);
-    round_rect(cr, kFlapSlot - 15 + 2, y - 6 + 2, 30, 12, 6);
+    colour(cr, 0x000000, 0.4);
+    rounded(cr, kFlapSlot - 15 + 2, y - 6 + 2, 30, 12, 6);
     cairo_fill(cr);
     cairo_move_to(cr, kFlapSlot - 15, y);
     cairo_curve_to(cr, kFlapSlot - 15, y - 8, kFlapSlot + 4, y - 7, kFlapSlot + 15, y + 1);
@@ -642,19 +619,19 @@ void flap_lever(cairo_t* cr, const Picture& p) {
     cairo_translate(cr, -x, -y0);
     cairo_rectangle(cr, 27, gy, 6, 117 - gy);
     chrome(cr, 27, 33);
-    rgb(cr, 0x000000, 0.4);
-    round_rect(cr, 30 - r + 2, gy - r * 0.7 + 2, 2 * r, 1.4 * r, r * 0.6);
+    colour(cr, 0x000000, 0.4);
+    rounded(cr, 30 - r + 2, gy - r * 0.7 + 2, 2 * r, 1.4 * r, r * 0.6);
     cairo_fill(cr);
-    round_rect(cr, 30 - r, gy - r * 0.7, 2 * r, 1.4 * r, r * 0.6);
-    rgb(cr, 0x1A1A1A);
+    rounded(cr, 30 - r, gy - r * 0.7, 2 * r, 1.4 * r, r * 0.6);
+    colour(cr, 0x1A1A1A);
     cairo_fill(cr);
     ball(cr, 30, gy, r * 0.35, 0xC0C2C6);  // the release button
 }
 
 void flap2_face(cairo_t* cr, const Picture& p) {
     plate(cr, p.w, p.h, 0x2C2D30);
-    rgb(cr, 0x0A0A0A);
-    round_rect(cr, 25, 4, 10, 110, 4);
+    colour(cr, 0x0A0A0A);
+    rounded(cr, 25, 4, 10, 110, 4);
     cairo_fill(cr);
     // the flap position scale the pointer reads: up to full over 68 pixels
     const struct {
@@ -668,7 +645,7 @@ void flap2_face(cairo_t* cr, const Picture& p) {
 }
 
 void flap_pointer(cairo_t* cr, const Picture& p) {
-    rgb(cr, 0xF08020);
+    colour(cr, 0xF08020);
     cairo_move_to(cr, 0.5, p.h / 2.0 - 3.5);
     cairo_line_to(cr, 6.5, p.h / 2.0);
     cairo_line_to(cr, 0.5, p.h / 2.0 + 3.5);
@@ -678,8 +655,8 @@ void flap_pointer(cairo_t* cr, const Picture& p) {
 
 void gear_face(cairo_t* cr, const Picture& p) {
     plate(cr, p.w, p.h);
-    rgb(cr, 0x0A0A0A);
-    round_rect(cr, 36, 10, 8, 78, 4);
+    colour(cr, 0x0A0A0A);
+    rounded(cr, 36, 10, 8, 78, 4);
     cairo_fill(cr);
     text(cr, "UP", 14, 16, 8, kPlacard);
     text(cr, "DOWN", 14, 82, 7, kPlacard, 26);
@@ -693,11 +670,11 @@ void gear_lever(cairo_t* cr, const Picture& p) {
     const double pivot = 49 - p.element->position.y;
     cairo_rectangle(cr, x - 2.5, std::min(y, pivot), 5, std::fabs(pivot - y));
     chrome(cr, x - 2.5, x + 2.5);
-    rgb(cr, 0x000000, 0.4);
+    colour(cr, 0x000000, 0.4);
     cairo_arc(cr, x + 2, y + 2, 12, 0, 2 * kPi);
     cairo_fill(cr);
     ball(cr, x, y, 12, 0x202020);  // the tyre
-    rgb(cr, 0x050505);
+    colour(cr, 0x050505);
     cairo_set_line_width(cr, 1);
     for (int k = 0; k < 20; ++k) {  // its tread
         const double a = k * kPi / 10;
@@ -706,7 +683,7 @@ void gear_lever(cairo_t* cr, const Picture& p) {
     }
     cairo_stroke(cr);
     ball(cr, x, y, 6.5, 0xE8E8E8);  // the hub
-    rgb(cr, 0x707070);
+    colour(cr, 0x707070);
     cairo_arc(cr, x, y, 2, 0, 2 * kPi);
     cairo_fill(cr);
 }
@@ -730,7 +707,7 @@ void stby_vac(cairo_t* cr, const Picture& p, bool on) {
     }
     // The switch thrown on, over the face's switch at off.
     const double y = 52 - p.element->position.y;
-    rgb(cr, kPlate);
+    colour(cr, kPlate);
     cairo_rectangle(cr, std::floor(p.w / 2.0) - 6, y - 16, 22, 38);
     cairo_fill(cr);
     toggle(cr, p.w / 2.0 + 4, y, 14, on);
@@ -746,13 +723,13 @@ void glove_box(cairo_t* cr, const Picture& p, bool open) {
     const double w = p.w, h = p.h;
     plate(cr, w, h, 0x3E4146);
     if (!open) {
-        rgb(cr, 0x1A1B1D);
+        colour(cr, 0x1A1B1D);
         cairo_set_line_width(cr, 1.5);
-        round_rect(cr, 8.5, 8.5, w - 17, h - 17, 6);
+        rounded(cr, 8.5, 8.5, w - 17, h - 17, 6);
         cairo_stroke(cr);
-        round_rect(cr, w / 2 - 18, 14, 36, 10, 3);  // the latch
+        rounded(cr, w / 2 - 18, 14, 36, 10, 3);  // the latch
         chrome(cr, w / 2 - 18, w / 2 + 18);
-        rgb(cr, 0x202020);
+        colour(cr, 0x202020);
         cairo_rectangle(cr, w / 2 - 10, 21, 20, 2);
         cairo_fill(cr);
         return;
@@ -765,10 +742,10 @@ void glove_box(cairo_t* cr, const Picture& p, bool open) {
     cairo_rectangle(cr, 8, 8, w - 16, h - 30);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    rgb(cr, 0xC8B070);  // a chart and the aircraft's papers inside
+    colour(cr, 0xC8B070);  // a chart and the aircraft's papers inside
     cairo_rectangle(cr, 30, h * 0.35, 60, h * 0.4);
     cairo_fill(cr);
-    rgb(cr, 0x4A6A9A);
+    colour(cr, 0x4A6A9A);
     cairo_rectangle(cr, 98, h * 0.42, 50, h * 0.33);
     cairo_fill(cr);
     text(cr, "POH", 123, h * 0.58, 9, 0xE0E0E0);
@@ -777,7 +754,7 @@ void glove_box(cairo_t* cr, const Picture& p, bool open) {
     cairo_line_to(cr, w - 10, h - 1);
     cairo_line_to(cr, 10, h - 1);
     cairo_close_path(cr);
-    rgb(cr, 0x55585E);
+    colour(cr, 0x55585E);
     cairo_fill(cr);
 }
 
@@ -785,14 +762,14 @@ void ashtray(cairo_t* cr, const Picture& p, bool open) {
     const double w = p.w, h = p.h;
     plate(cr, w, h, 0x3E4146);
     if (!open) {
-        round_rect(cr, 20, h / 2 - 10, w - 40, 20, 4);
+        rounded(cr, 20, h / 2 - 10, w - 40, 20, 4);
         chrome(cr, 20, w - 20);
-        rgb(cr, 0x202020);
-        round_rect(cr, w / 2 - 16, h / 2 - 3, 32, 6, 3);  // the finger grip
+        colour(cr, 0x202020);
+        rounded(cr, w / 2 - 16, h / 2 - 3, 32, 6, 3);  // the finger grip
         cairo_fill(cr);
         return;
     }
-    rgb(cr, 0x0A0A0B);
+    colour(cr, 0x0A0A0B);
     cairo_rectangle(cr, 16, 8, w - 32, h / 2 - 8);
     cairo_fill(cr);
     // the tray pulled out, its inside seen from above
@@ -802,7 +779,7 @@ void ashtray(cairo_t* cr, const Picture& p, bool open) {
     cairo_line_to(cr, 4, h - 4);
     cairo_close_path(cr);
     chrome(cr, 4, w - 4);
-    rgb(cr, 0x2A2A2C);
+    colour(cr, 0x2A2A2C);
     cairo_move_to(cr, 22, h / 2 + 5);
     cairo_line_to(cr, w - 22, h / 2 + 5);
     cairo_line_to(cr, w - 16, h - 10);
@@ -830,16 +807,16 @@ void nav_gps(cairo_t* cr, const Picture& p, bool gps) {
 void hobbs_face(cairo_t* cr, const Picture& p, bool meter) {
     plate(cr, p.w, p.h, 0x303236);
     if (!meter) return;
-    round_rect(cr, 4, 4, p.w - 8, p.h - 8, 8);
-    rgb(cr, 0x101010);
+    rounded(cr, 4, 4, p.w - 8, p.h - 8, 8);
+    colour(cr, 0x101010);
     cairo_fill(cr);
     text(cr, "HOURS", p.w / 2.0, 18, 9, kPlacard);
     // the window round the four hour wheels and the tenths drum, tenths boxed in white
-    rgb(cr, 0x808080);
+    colour(cr, 0x808080);
     cairo_set_line_width(cr, 1.5);
     cairo_rectangle(cr, 9.5, 34.5, 78, 21);
     cairo_stroke(cr);
-    rgb(cr, 0xF0F0F0);
+    colour(cr, 0xF0F0F0);
     cairo_rectangle(cr, 72.5, 34.5, 15, 21);
     cairo_stroke(cr);
     text(cr, "1/10", 80, 64, 6, kPlacard);
@@ -849,10 +826,10 @@ void hobbs_face(cairo_t* cr, const Picture& p, bool meter) {
 // ---- compass ----
 
 void compass_face(cairo_t* cr, const Picture& p) {
-    round_rect(cr, 0, 0, p.w, p.h, 8);
-    rgb(cr, 0x1C1C1E);
+    rounded(cr, 0, 0, p.w, p.h, 8);
+    colour(cr, 0x1C1C1E);
     cairo_fill(cr);
-    rgb(cr, 0x050505);
+    colour(cr, 0x050505);
     cairo_rectangle(cr, 1, 14, p.w - 2, 20);
     cairo_fill(cr);
     text(cr, "COMPASS", p.w / 2.0, 7, 6, 0xA0A0A0);
@@ -864,10 +841,10 @@ void compass_bezel(cairo_t* cr, const Picture& p) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_rectangle(cr, 0, 10, p.w, 28);
     cairo_rectangle(cr, 1, 14, p.w - 2, 20);
-    rgb(cr, 0x2A2A2C);
+    colour(cr, 0x2A2A2C);
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    rgb(cr, 0xF0F0F0);
+    colour(cr, 0xF0F0F0);
     cairo_rectangle(cr, std::floor(cx) - 1, 10, 2, 13);
     cairo_fill(cr);
     text(cr, "N", 8, p.h - 5, 5.5, 0x909090);
@@ -878,7 +855,7 @@ void compass_card(cairo_t* cr, const Picture& p) {
     const auto* m = reinterpret_cast<const panel::MovingElement*>(p.element);
     const double window = p.w / 3.0, travel = 2 * window;
     const double start = m->x_start, end = m->x_end;
-    rgb(cr, 0x141414);
+    colour(cr, 0x141414);
     cairo_paint(cr);
     // The window's centre shows heading h where the strip is (h - start) / (end - start) of the travel in.
     auto x_of = [&](double h) { return window / 2 + (h - start) / (end - start) * travel; };
@@ -887,7 +864,7 @@ void compass_card(cairo_t* cr, const Picture& p) {
         const double x = x_of(h);
         if (x < -10 || x > p.w + 10) continue;
         const int d = ((h % 360) + 360) % 360;
-        rgb(cr, 0xF0F0F0);
+        colour(cr, 0xF0F0F0);
         cairo_set_line_width(cr, d % 10 == 0 ? 1.2 : 0.8);
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, d % 10 == 0 ? 5 : 3);
@@ -907,17 +884,17 @@ void bank_ring(cairo_t* cr, const Picture& p) {
     cairo_arc(cr, cx, cy, r, kPi, 2 * kPi);
     cairo_arc_negative(cr, cx, cy, inner, 2 * kPi, kPi);
     cairo_close_path(cr);
-    rgb(cr, 0x2F74C0);
+    colour(cr, 0x2F74C0);
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, r, 0, kPi);
     cairo_arc_negative(cr, cx, cy, inner, kPi, 0);
     cairo_close_path(cr);
-    rgb(cr, 0x6A4020);
+    colour(cr, 0x6A4020);
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (int b : {-90, -60, -30, -20, -10, 10, 20, 30, 60, 90}) {
         const double a = b * kDeg, len = std::abs(b) == 30 || std::abs(b) == 60 || std::abs(b) == 90 ? 12 : 7;
-        rgb(cr, 0xFFFFFF);
+        colour(cr, 0xFFFFFF);
         cairo_set_line_width(cr, std::abs(b) == 30 || std::abs(b) == 60 ? 2.5 : 1.5);
         cairo_move_to(cr, cx + std::sin(a) * r, cy - std::cos(a) * r);
         cairo_line_to(cr, cx + std::sin(a) * (r - len), cy - std::cos(a) * (r - len));
@@ -941,7 +918,7 @@ void bank_ring(cairo_t* cr, const Picture& p) {
 
 // The fixed bank index over the ring's zero: an orange triangle pointing down.
 void bank_index(cairo_t* cr, const Picture& p) {
-    rgb(cr, 0xF08020);
+    colour(cr, 0xF08020);
     cairo_move_to(cr, p.w / 2.0 - 6, 1);
     cairo_line_to(cr, p.w / 2.0 + 6, 1);
     cairo_line_to(cr, p.w / 2.0, p.h - 1);
@@ -952,11 +929,11 @@ void bank_index(cairo_t* cr, const Picture& p) {
 // The miniature aircraft, its wings level with the horizon's pivot at the adjustment's rest.
 void adi_aircraft(cairo_t* cr, const Picture& p) {
     const double cx = 91 - p.element->position.x + 0.5, y = 4.5;
-    rgb(cr, 0x000000, 0.45);
+    colour(cr, 0x000000, 0.45);
     cairo_rectangle(cr, cx - 40 + 1, y - 1 + 1, 28, 3.5);
     cairo_rectangle(cr, cx + 12 + 1, y - 1 + 1, 28, 3.5);
     cairo_fill(cr);
-    rgb(cr, 0xF08020);
+    colour(cr, 0xF08020);
     cairo_rectangle(cr, cx - 40, y - 1.5, 28, 3.5);
     cairo_rectangle(cr, cx + 12, y - 1.5, 28, 3.5);
     cairo_fill(cr);
@@ -991,8 +968,8 @@ void adi_pedestal(cairo_t* cr, const Picture& p) {
 
 // A flight instrument's case: a dark square with a black dial and a bevelled bezel ring.
 void case_and_dial(cairo_t* cr, double w, double h, double cx, double cy, double r) {
-    round_rect(cr, 0, 0, w, h, 10);
-    rgb(cr, 0x2A2C30);
+    rounded(cr, 0, 0, w, h, 10);
+    colour(cr, 0x2A2C30);
     cairo_fill(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.46, 0.48);
@@ -1001,17 +978,17 @@ void case_and_dial(cairo_t* cr, double w, double h, double cx, double cy, double
     cairo_arc(cr, cx, cy, r + 4, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    rgb(cr, 0x141414);
+    colour(cr, 0x141414);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     cairo_fill(cr);
 }
 
 void knob(cairo_t* cr, double cx, double cy, double r) {
-    rgb(cr, 0x000000, 0.4);
+    colour(cr, 0x000000, 0.4);
     cairo_arc(cr, cx + 2, cy + 2, r, 0, 2 * kPi);
     cairo_fill(cr);
     ball(cr, cx, cy, r, 0x2A2B2E);
-    rgb(cr, 0x55575B);
+    colour(cr, 0x55575B);
     cairo_set_line_width(cr, 1.2);
     for (int k = 0; k < 24; ++k) {
         const double a = k * kPi / 12;
@@ -1042,7 +1019,7 @@ void turn_face(cairo_t* cr, const Picture& p) {
     // Wings level at 3 and 9 o'clock, standard rate (the table's 546) 24 degrees below.
     for (double a : {90.0, 270.0, 114.0, 246.0}) {
         const double t = a * kDeg;
-        rgb(cr, 0xF4F4F4);
+        colour(cr, 0xF4F4F4);
         cairo_set_line_width(cr, 3);
         cairo_move_to(cr, cx + std::sin(t) * (r - 12), cy - std::cos(t) * (r - 12));
         cairo_line_to(cr, cx + std::sin(t) * (r - 1), cy - std::cos(t) * (r - 1));
@@ -1055,11 +1032,11 @@ void turn_face(cairo_t* cr, const Picture& p) {
     text(cr, "NO PITCH INFORMATION", cx, cy + r * 0.78, 5, 0xC0C0C0, r * 1.2);
     // The inclinometer's glass tube, centred under the aircraft.
     const double ty = 115.5;
-    round_rect(cr, cx - 44, ty - 8, 88, 16, 8);
-    rgb(cr, 0x7C858C);
+    rounded(cr, cx - 44, ty - 8, 88, 16, 8);
+    colour(cr, 0x7C858C);
     cairo_fill(cr);
-    round_rect(cr, cx - 42, ty - 6, 84, 12, 6);
-    rgb(cr, 0xBFC8CC);
+    rounded(cr, cx - 42, ty - 6, 84, 12, 6);
+    colour(cr, 0xBFC8CC);
     cairo_fill(cr);
 }
 
@@ -1068,7 +1045,7 @@ void turn_ball(cairo_t* cr, const Picture& p) {
 }
 
 void turn_marks(cairo_t* cr, const Picture& p) {
-    rgb(cr, 0x101010);
+    colour(cr, 0x101010);
     for (double x : {1.5, p.w - 1.5}) {
         cairo_rectangle(cr, x - 1, 0, 2, p.h);
         cairo_fill(cr);
@@ -1090,7 +1067,7 @@ void viewmate(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
         const Box& b = g->areas[i];
         const std::string_view t = placard(g->tips[i]);
         if (t.empty()) continue;
-        round_rect(cr, b.x + 1.5, b.y + 1.5, b.w - 3, b.h - 3, 3);
+        rounded(cr, b.x + 1.5, b.y + 1.5, b.w - 3, b.h - 3, 3);
         cairo_pattern_t* s = cairo_pattern_create_linear(0, b.y, 0, b.y + b.h);
         cairo_pattern_add_color_stop_rgb(s, 0, 0.5, 0.51, 0.53);
         cairo_pattern_add_color_stop_rgb(s, 1, 0.25, 0.26, 0.28);
@@ -1106,13 +1083,13 @@ void viewmate(cairo_t* cr, const Picture& p, const std::vector<Gauge>& gauges) {
 // A lubber index: a white triangle pointing down at the card beneath.
 void lubber(cairo_t* cr, const Picture& p) {
     const double cx = p.w / 2.0;
-    rgb(cr, 0x101010);
+    colour(cr, 0x101010);
     cairo_move_to(cr, 0.5, 0.5);
     cairo_line_to(cr, p.w - 0.5, 0.5);
     cairo_line_to(cr, cx, p.h - 0.5);
     cairo_close_path(cr);
     cairo_fill(cr);
-    rgb(cr, 0xF2F2F2);
+    colour(cr, 0xF2F2F2);
     cairo_move_to(cr, 2, 1.5);
     cairo_line_to(cr, p.w - 2, 1.5);
     cairo_line_to(cr, cx, p.h - 2);
@@ -1123,7 +1100,7 @@ void lubber(cairo_t* cr, const Picture& p) {
 // The heading indicator's fixed aircraft seen from above, nose up, with the lubber index at the top edge.
 void dg_aircraft(cairo_t* cr, const Picture& p) {
     const double cx = p.w / 2.0, cy = p.h / 2.0, s = std::min(p.w, p.h) / 94.0;
-    rgb(cr, 0xF08020);
+    colour(cr, 0xF08020);
     cairo_move_to(cr, cx, 0.5);
     cairo_line_to(cr, cx - 5 * s, 11 * s);
     cairo_line_to(cr, cx + 5 * s, 11 * s);
@@ -1147,11 +1124,11 @@ void flag(cairo_t* cr, const Picture& p) {
     const std::string shows = shows_of(p.id);
     const double w = p.w, h = p.h;
     if (shows == "TO" || shows == "FROM") {
-        round_rect(cr, 0.5, 0.5, w - 1, h - 1, 2);
-        rgb(cr, 0x141414);
+        rounded(cr, 0.5, 0.5, w - 1, h - 1, 2);
+        colour(cr, 0x141414);
         cairo_fill(cr);
         const bool to = shows == "TO";
-        rgb(cr, 0xF2F2F2);
+        colour(cr, 0xF2F2F2);
         const double top = to ? 2 : h * 0.42, bottom = to ? h * 0.5 : h - 2;
         cairo_move_to(cr, w / 2, to ? top : bottom);
         cairo_line_to(cr, w / 2 - 5, to ? bottom : top);
@@ -1161,13 +1138,13 @@ void flag(cairo_t* cr, const Picture& p) {
         text(cr, to ? "TO" : "FR", w / 2, to ? h * 0.76 : h * 0.25, 7, 0xF2F2F2, w - 2);
         return;
     }
-    round_rect(cr, 0.5, 0.5, w - 1, h - 1, 1.5);
-    rgb(cr, 0xD82020);
+    rounded(cr, 0.5, 0.5, w - 1, h - 1, 1.5);
+    colour(cr, 0xD82020);
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
     if (shows.find("OFF") != std::string::npos) {
-        rgb(cr, 0xF2F2F2);
+        colour(cr, 0xF2F2F2);
         cairo_set_line_width(cr, 2.5);
         for (double x = -h; x < w + h; x += 6) {
             cairo_move_to(cr, x, h);
@@ -1189,14 +1166,14 @@ void glass_legend(cairo_t* cr, const Picture& p, const char* t) {
 // The frame of a digital indicator's window: a dark bezel, a near-black glass the readout shows on and
 // the unit beside it.
 void readout_frame(cairo_t* cr, const Picture& p, double glass_x, double glass_w) {
-    round_rect(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
-    rgb(cr, 0x2A2B2E);
+    rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
+    colour(cr, 0x2A2B2E);
     cairo_fill_preserve(cr);
-    rgb(cr, 0x8A8C90);
+    colour(cr, 0x8A8C90);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    round_rect(cr, glass_x, 4, glass_w, p.h - 8, 1.5);
-    rgb(cr, 0x080808);
+    rounded(cr, glass_x, 4, glass_w, p.h - 8, 1.5);
+    colour(cr, 0x080808);
     cairo_fill(cr);
     text(cr,
          "\xC2\xB0"
@@ -1206,8 +1183,8 @@ void readout_frame(cairo_t* cr, const Picture& p, double glass_x, double glass_w
 
 // The parking brake handle: a placard and a T-grip, red and pulled when set.
 void park_brake(cairo_t* cr, const Picture& p, bool set) {
-    round_rect(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
-    rgb(cr, kPlate);
+    rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
+    colour(cr, kPlate);
     cairo_fill(cr);
     text(cr, set ? "PARK BRAKE  SET" : "PARK BRAKE", p.w * 0.36, p.h / 2.0, p.h * 0.62, set ? 0xF04030 : kPlacard,
          p.w * 0.62);
@@ -1216,10 +1193,10 @@ void park_brake(cairo_t* cr, const Picture& p, bool set) {
         cairo_rectangle(cr, gx + 14, p.h / 2.0 - 2, p.w - gx - 14, 4);  // the shaft pulled out
         chrome(cr, gx + 14, p.w);
     }
-    round_rect(cr, gx, 2, 22, p.h - 4, 3);
-    rgb(cr, set ? 0xB8281E : kBlackKnob);
+    rounded(cr, gx, 2, 22, p.h - 4, 3);
+    colour(cr, set ? 0xB8281E : kBlackKnob);
     cairo_fill(cr);
-    rgb(cr, 0xFFFFFF, 0.25);
+    colour(cr, 0xFFFFFF, 0.25);
     cairo_rectangle(cr, gx + 2, 3, 18, 2);
     cairo_fill(cr);
 }
@@ -1227,12 +1204,12 @@ void park_brake(cairo_t* cr, const Picture& p, bool set) {
 // The cowl flap lever's slot: OPEN at the top, CLOSED at the foot of its travel.
 void cowl_face(cairo_t* cr, const Picture& p) {
     plate(cr, p.w, p.h);
-    round_rect(cr, p.w / 2.0 - 2.5, 8, 5, 152, 2.5);
-    rgb(cr, 0x0E0E0E);
+    rounded(cr, p.w / 2.0 - 2.5, 8, 5, 152, 2.5);
+    colour(cr, 0x0E0E0E);
     cairo_fill(cr);
     for (int k = 0; k <= 4; ++k) {
         const double y = 10 + 150.0 * k / 4;
-        rgb(cr, kPlacard);
+        colour(cr, kPlacard);
         cairo_set_line_width(cr, 1);
         cairo_move_to(cr, 3, y);
         cairo_line_to(cr, 9, y);
@@ -1247,10 +1224,10 @@ void cowl_face(cairo_t* cr, const Picture& p) {
 }
 
 void cowl_handle(cairo_t* cr, const Picture& p) {
-    round_rect(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
-    rgb(cr, kBlackKnob);
+    rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 3);
+    colour(cr, kBlackKnob);
     cairo_fill(cr);
-    rgb(cr, 0xFFFFFF, 0.3);
+    colour(cr, 0xFFFFFF, 0.3);
     cairo_rectangle(cr, 3, 2, p.w - 6, 1.5);
     cairo_fill(cr);
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "assets/art/paint.h"
 #include "assets/art/table.h"
 
 namespace art {
@@ -15,7 +16,15 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
-constexpr const char* kSans = "Liberation Sans";
+using paint::colour;
+using paint::kSans;
+using paint::rounded;
+
+// Text centred on (x, y), shrunk until it fits `width`.
+void text(cairo_t* cr, const std::string& t, double x, double y, double size, uint32_t c, double width = 1e9,
+          bool bold = true) {
+    paint::fitted_text(cr, t, x, y, size, c, width, bold, 5);
+}
 
 constexpr uint32_t kPlate = 0x26282B;     // the radios' black-grey front
 constexpr uint32_t kEngraved = 0xE4E4E4;  // white legends
@@ -25,38 +34,6 @@ constexpr uint32_t kGlass = 0x080808;     // a display window, the black the rea
 constexpr double kKmaCapH = 30;           // the audio panel's button caps, at the top of their tall boxes
 
 // ---- primitives ----
-
-void rgb(cairo_t* cr, uint32_t c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, alpha);
-}
-
-void round_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-// Text centred on (x, y), shrunk until it fits `width`.
-void text(cairo_t* cr, const std::string& t, double x, double y, double size, uint32_t c, double width = 1e9,
-          bool bold = true) {
-    if (t.empty()) return;
-    cairo_select_font_face(cr, kSans, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_text_extents_t e;
-    for (;; size -= 0.5) {
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, t.c_str(), &e);
-        if (e.x_advance <= width || size <= 5) break;
-    }
-    rgb(cr, c);
-    cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
-    cairo_show_text(cr, t.c_str());
-    cairo_new_path(cr);
-}
 
 double cx_of(const Box& b) { return b.x + b.w / 2.0; }
 double cy_of(const Box& b) { return b.y + b.h / 2.0; }
@@ -118,24 +95,24 @@ std::vector<Box> glasses_of(const Gauge& g, int gap) {
 
 // The front: a black-grey plate in a darker frame, lit along its top, with a screw in each corner.
 void front(cairo_t* cr, int w, int h) {
-    rgb(cr, 0x141517);
+    colour(cr, 0x141517);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
     // Flat, so a picture that redraws part of it (a switch in its other position) matches it exactly.
-    round_rect(cr, 2, 2, w - 4, h - 4, 4);
-    rgb(cr, kPlate);
+    rounded(cr, 2, 2, w - 4, h - 4, 4);
+    colour(cr, kPlate);
     cairo_fill(cr);
     cairo_set_line_width(cr, 1);
-    rgb(cr, 0x505358);
+    colour(cr, 0x505358);
     cairo_move_to(cr, 6, 2.5);
     cairo_line_to(cr, w - 6, 2.5);
     cairo_stroke(cr);
     for (double x : {7.0, w - 7.0})
         for (double y : {7.0, h - 7.0}) {
-            rgb(cr, 0x56595E);
+            colour(cr, 0x56595E);
             cairo_arc(cr, x, y, 2.4, 0, 2 * kPi);
             cairo_fill(cr);
-            rgb(cr, 0x1A1B1D);
+            colour(cr, 0x1A1B1D);
             cairo_set_line_width(cr, 0.9);
             cairo_move_to(cr, x - 1.7, y - 0.6);
             cairo_line_to(cr, x + 1.7, y + 0.6);
@@ -145,15 +122,15 @@ void front(cairo_t* cr, int w, int h) {
 
 // A display window: a bevelled recess round black glass, `m` pixels larger than the readouts.
 void glass(cairo_t* cr, const Box& b, double m) {
-    round_rect(cr, b.x - m - 1.5, b.y - m - 1.5, b.w + 2 * m + 3, b.h + 2 * m + 3, 3);
-    rgb(cr, 0x0E0F10);
+    rounded(cr, b.x - m - 1.5, b.y - m - 1.5, b.w + 2 * m + 3, b.h + 2 * m + 3, 3);
+    colour(cr, 0x0E0F10);
     cairo_fill(cr);
-    round_rect(cr, b.x - m - 1, b.y - m - 1, b.w + 2 * m + 2, b.h + 2 * m + 2, 2.5);
-    rgb(cr, 0x3C3F44);
+    rounded(cr, b.x - m - 1, b.y - m - 1, b.w + 2 * m + 2, b.h + 2 * m + 2, 2.5);
+    colour(cr, 0x3C3F44);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     cairo_rectangle(cr, b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m);
-    rgb(cr, kGlass);
+    colour(cr, kGlass);
     cairo_fill(cr);
 }
 
@@ -166,11 +143,11 @@ void knob(cairo_t* cr, double x, double y, double r, double angle, bool index = 
     cairo_set_source(cr, body);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(body);
-    rgb(cr, 0x0A0A0B);
+    colour(cr, 0x0A0A0B);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     const int ridges = r >= 20 ? 36 : r >= 12 ? 24 : 16;
-    rgb(cr, 0x5C5F64);
+    colour(cr, 0x5C5F64);
     cairo_set_line_width(cr, r >= 12 ? 1.2 : 0.9);
     for (int k = 0; k < ridges; ++k) {
         const double a = k * 2 * kPi / ridges;
@@ -179,11 +156,11 @@ void knob(cairo_t* cr, double x, double y, double r, double angle, bool index = 
         cairo_line_to(cr, x + std::sin(a) * (r - 1), y - std::cos(a) * (r - 1));
         cairo_stroke(cr);
     }
-    rgb(cr, 0x1C1D20);
+    colour(cr, 0x1C1D20);
     cairo_arc(cr, x, y, r - std::min(4.5, r * 0.3) - 0.5, 0, 2 * kPi);
     cairo_fill(cr);
     if (!index) return;
-    rgb(cr, 0xF4F4F4);
+    colour(cr, 0xF4F4F4);
     cairo_set_line_width(cr, std::clamp(r / 7, 1.3, 2.5));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, x + std::sin(angle) * r * 0.2, y - std::cos(angle) * r * 0.2);
@@ -194,11 +171,11 @@ void knob(cairo_t* cr, double x, double y, double r, double angle, bool index = 
 
 // Dual concentric frequency knobs: the large outer one and the small inner one on one shaft.
 void dual_knob(cairo_t* cr, double x, double y, double r) {
-    rgb(cr, 0x0C0C0D);
+    colour(cr, 0x0C0C0D);
     cairo_arc(cr, x + 1, y + 2, r + 1, 0, 2 * kPi);  // its shadow on the front
     cairo_fill(cr);
     knob(cr, x, y, r, 0, false);
-    rgb(cr, 0x060606);  // the gap between the two knobs
+    colour(cr, 0x060606);  // the gap between the two knobs
     cairo_arc(cr, x, y, r * 0.55 + 2, 0, 2 * kPi);
     cairo_fill(cr);
     knob(cr, x, y, r * 0.55, 0, false);
@@ -210,7 +187,7 @@ void dial_legends(cairo_t* cr, double x, double y, double r, std::initializer_li
     for (const auto& [deg, t] : at) {
         const double a = deg * kDeg;
         text(cr, t, x + std::sin(a) * r, y - std::cos(a) * r, size, kEngraved);
-        rgb(cr, kDim);
+        colour(cr, kDim);
         cairo_set_line_width(cr, 1);
         cairo_move_to(cr, x + std::sin(a) * (r - 9), y - std::cos(a) * (r - 9));
         cairo_line_to(cr, x + std::sin(a) * (r - 6), y - std::cos(a) * (r - 6));
@@ -220,17 +197,17 @@ void dial_legends(cairo_t* cr, double x, double y, double r, std::initializer_li
 
 // A push button's cap: raised, its lit upper edge and shadowed lower one.
 void cap(cairo_t* cr, double x, double y, double w, double h) {
-    rgb(cr, 0x0A0A0B);
-    round_rect(cr, x - 1, y - 1, w + 2, h + 3, 3);
+    colour(cr, 0x0A0A0B);
+    rounded(cr, x - 1, y - 1, w + 2, h + 3, 3);
     cairo_fill(cr);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(shade, 0, 0.19, 0.195, 0.21);
     cairo_pattern_add_color_stop_rgb(shade, 1, 0.11, 0.115, 0.125);
-    round_rect(cr, x, y, w, h, 2.5);
+    rounded(cr, x, y, w, h, 2.5);
     cairo_set_source(cr, shade);
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
-    rgb(cr, 0x4A4D52);
+    colour(cr, 0x4A4D52);
     cairo_set_line_width(cr, 1);
     cairo_move_to(cr, x + 3, y + 0.5);
     cairo_line_to(cr, x + w - 3, y + 0.5);
@@ -239,7 +216,7 @@ void cap(cairo_t* cr, double x, double y, double w, double h) {
 
 // The transfer symbol: a double arrow across `w`.
 void swap_arrows(cairo_t* cr, double x, double y, double w, uint32_t c) {
-    rgb(cr, c);
+    colour(cr, c);
     cairo_set_line_width(cr, 1.8);
     for (const auto& [dy, dir] : {std::pair{-3.0, 1.0}, {3.0, -1.0}}) {
         const double from = dir > 0 ? x - w / 2 : x + w / 2, to = dir > 0 ? x + w / 2 : x - w / 2;
@@ -256,14 +233,14 @@ void swap_arrows(cairo_t* cr, double x, double y, double w, uint32_t c) {
 
 // A round lens, dark in a tint of its colour or lit, with its letter.
 void lens(cairo_t* cr, double x, double y, double r, uint32_t c, bool lit, const char* letter) {
-    rgb(cr, 0x0A0A0B);
+    colour(cr, 0x0A0A0B);
     cairo_arc(cr, x, y, r + 1, 0, 2 * kPi);
     cairo_fill(cr);
     if (lit) {
-        rgb(cr, c);
+        colour(cr, c);
     } else {
         const auto dark = [&](int s) { return ((c >> s) & 0xFF) * 30 / 100 << s; };
-        rgb(cr, static_cast<uint32_t>(dark(16) | dark(8) | dark(0)));
+        colour(cr, static_cast<uint32_t>(dark(16) | dark(8) | dark(0)));
     }
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
     cairo_fill(cr);
@@ -272,15 +249,15 @@ void lens(cairo_t* cr, double x, double y, double r, uint32_t c, bool lit, const
 
 // A toggle lever on its bushing, up or down.
 void toggle(cairo_t* cr, double x, double y, bool up) {
-    rgb(cr, 0x8E9196);
+    colour(cr, 0x8E9196);
     cairo_arc(cr, x, y, 5, 0, 2 * kPi);
     cairo_fill(cr);
-    rgb(cr, 0x3A3C40);
+    colour(cr, 0x3A3C40);
     cairo_arc(cr, x, y, 3, 0, 2 * kPi);
     cairo_fill(cr);
     const double tip = up ? y - 12 : y + 12;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    rgb(cr, 0xD8DADE);
+    colour(cr, 0xD8DADE);
     cairo_set_line_width(cr, 3.2);
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x, tip);
@@ -292,7 +269,7 @@ void toggle(cairo_t* cr, double x, double y, bool up) {
 
 // A patch of the front under a picture that redraws part of it (a switch in its other position).
 void front_patch(cairo_t* cr, const Picture& p) {
-    rgb(cr, kPlate);
+    colour(cr, kPlate);
     cairo_rectangle(cr, 0, 0, p.w, p.h);
     cairo_fill(cr);
 }
@@ -330,7 +307,7 @@ void kx155_face(cairo_t* cr, const Picture& p, const Gauge& g) {
     const double px = power.x + power.w / 2.0, py = power.y + power.h / 2.0;
     knob(cr, px, py, 15, 0, false);
     dial_legends(cr, px, py, 24, {{-120, "OFF"}});
-    rgb(cr, kDim);
+    colour(cr, kDim);
     cairo_move_to(cr, px + std::sin(-30 * kDeg) * 19, py - std::cos(-30 * kDeg) * 19);
     cairo_arc(cr, px, py, 19, -120 * kDeg, 10 * kDeg);
     cairo_arc_negative(cr, px, py, 22, 10 * kDeg, -120 * kDeg);
@@ -341,7 +318,7 @@ void kx155_face(cairo_t* cr, const Picture& p, const Gauge& g) {
     const Box ident = placed(g, 0x2810);
     const double ix = ident.x + ident.w / 2.0, iy = ident.y + ident.h / 2.0;
     knob(cr, ix, iy, 15, 0, false);
-    rgb(cr, 0x1C1D20);
+    colour(cr, 0x1C1D20);
     cairo_arc(cr, ix, iy, 8, 0, 2 * kPi);
     cairo_fill(cr);
     text(cr, "PULL IDENT", ix, iy - 22, 6, kDim);
@@ -353,7 +330,7 @@ void kx155_face(cairo_t* cr, const Picture& p, const Gauge& g) {
 void kx155_power(cairo_t* cr, const Picture& p) {
     const double x = p.w / 2.0, y = p.h / 2.0, r = std::min(x, y) - 0.5;
     if (p.frame == 2) {
-        rgb(cr, 0xC8CACE);
+        colour(cr, 0xC8CACE);
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
         cairo_fill(cr);
     }
@@ -362,7 +339,7 @@ void kx155_power(cairo_t* cr, const Picture& p) {
 
 void kx155_ident(cairo_t* cr, const Picture& p) {
     const double x = p.w / 2.0, y = p.h / 2.0, r = std::min(x, y) - 0.5;
-    rgb(cr, 0xC8CACE);
+    colour(cr, 0xC8CACE);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
     cairo_fill(cr);
     knob(cr, x, y, r - 2.5, 0, false);
@@ -370,11 +347,11 @@ void kx155_ident(cairo_t* cr, const Picture& p) {
 
 // A transfer button with its lamp lit: the arrows and a lamp bar glowing.
 void transfer_lit(cairo_t* cr, const Picture& p, uint32_t c) {
-    round_rect(cr, 0.5, 0.5, p.w - 1, p.h - 1, 2);
-    rgb(cr, kCap);
+    rounded(cr, 0.5, 0.5, p.w - 1, p.h - 1, 2);
+    colour(cr, kCap);
     cairo_fill(cr);
     swap_arrows(cr, p.w / 2.0, p.h / 2.0 + 1, p.w - 12, c);
-    rgb(cr, c);
+    colour(cr, c);
     cairo_rectangle(cr, 5, 1.5, p.w - 10, 2.5);
     cairo_fill(cr);
 }
@@ -429,8 +406,8 @@ void kma24_face(cairo_t* cr, const Picture& p, const Gauge& g) {
 void kma_button(cairo_t* cr, const Picture& p, bool lit) {
     const double w = p.w - 1;
     cap(cr, 0.5, 0.5, w, kKmaCapH);
-    round_rect(cr, 3, 3.5, w - 5, 8, 1.5);
-    rgb(cr, lit ? art_of(0x2730)->colour : 0x3A3222);
+    rounded(cr, 3, 3.5, w - 5, 8, 1.5);
+    colour(cr, lit ? art_of(0x2730)->colour : 0x3A3222);
     cairo_fill(cr);
 }
 
@@ -574,7 +551,7 @@ void kt76_selector(cairo_t* cr, const Picture& p) {
 }
 
 void code_digit(cairo_t* cr, const Picture& p) {
-    rgb(cr, kGlass);
+    colour(cr, kGlass);
     cairo_rectangle(cr, 0, 0, p.w, p.h);
     cairo_fill(cr);
     text(cr, std::to_string(p.frame % 10), p.w / 2.0, p.h / 2.0, p.h * 0.78, 0xEDEDED);
@@ -610,8 +587,8 @@ void ap_face(cairo_t* cr, const Picture& p, const Gauge& g) {
         // The mode lamp's lens, dark, where the lit picture lands.
         for (const panel::ElementHeader* e : g.chain)
             if (e->resource_id == 0x3320 && e->position.x >= b.x && e->position.x < b.x + b.w) {
-                round_rect(cr, e->position.x + 4, e->position.y + 1, lamp.w - 8, lamp.h - 2, 2);
-                rgb(cr, 0x2A4030);
+                rounded(cr, e->position.x + 4, e->position.y + 1, lamp.w - 8, lamp.h - 2, 2);
+                colour(cr, 0x2A4030);
                 cairo_fill(cr);
             }
     }
@@ -625,8 +602,8 @@ void ap_face(cairo_t* cr, const Picture& p, const Gauge& g) {
 // The master rocker, pressed at its top (on), at its bottom (off), or at rest.
 void ap_rocker(cairo_t* cr, const Picture& p) {
     const double w = p.w, h = p.h;
-    rgb(cr, 0x0A0A0B);
-    round_rect(cr, 0.5, 0.5, w - 1, h - 1, 4);
+    colour(cr, 0x0A0A0B);
+    rounded(cr, 0.5, 0.5, w - 1, h - 1, 4);
     cairo_fill(cr);
     const double tilt = p.frame == 0 ? -1 : p.frame == 1 ? 1 : 0;
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 3, 0, h - 3);
@@ -634,11 +611,11 @@ void ap_rocker(cairo_t* cr, const Picture& p) {
     cairo_pattern_add_color_stop_rgb(shade, 0, top, top, top + 0.02);
     cairo_pattern_add_color_stop_rgb(shade, 0.5, 0.16, 0.16, 0.17);
     cairo_pattern_add_color_stop_rgb(shade, 1, bottom, bottom, bottom + 0.02);
-    round_rect(cr, 3, 3, w - 6, h - 6, 3);
+    rounded(cr, 3, 3, w - 6, h - 6, 3);
     cairo_set_source(cr, shade);
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
-    rgb(cr, 0x6A6D72);
+    colour(cr, 0x6A6D72);
     cairo_set_line_width(cr, 1);
     cairo_move_to(cr, 6, h / 2);
     cairo_line_to(cr, w - 6, h / 2);
@@ -647,8 +624,8 @@ void ap_rocker(cairo_t* cr, const Picture& p) {
 }
 
 void ap_lamp(cairo_t* cr, const Picture& p) {
-    round_rect(cr, 4, 1, p.w - 8, p.h - 2, 2);
-    rgb(cr, art_of(p.id)->colour);
+    rounded(cr, 4, 1, p.w - 8, p.h - 2, 2);
+    colour(cr, art_of(p.id)->colour);
     cairo_fill(cr);
 }
 

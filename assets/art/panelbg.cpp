@@ -25,12 +25,15 @@
 #include <vector>
 
 #include "assets/art/layout.h"
+#include "assets/art/paint.h"
 #include "host/panel/panel_config.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr const char* kSans = "Liberation Sans";
+using art::paint::colour;
+using art::paint::kSans;
+using art::paint::rounded;
 
 // The panel is painted the colour of the instruments' plates, so they sit in it as if cut into it.
 constexpr uint32_t kSurface = 0x3C3E42;
@@ -113,19 +116,6 @@ WindowLook look_of(int ident) {
     for (const WindowLook& l : kLooks)
         if (l.ident == ident) return l;
     return {ident, Look::kPanel, 0};
-}
-
-void colour(cairo_t* cr, uint32_t rgb, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
-}
-
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
 }
 
 bool clear_of(const Rect& r, const std::vector<Placed>& placed, double W, double H) {
