@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """make_archive.py STAGE ARCHIVE: zips every file under STAGE into ARCHIVE, named relative to STAGE, in name
-order with one fixed time stamp and no owner or access times, so the same files always give the same bytes."""
+order with one fixed time stamp and no owner or access times, so the same files always give the same bytes.
+The simmers' read-me gets Windows line ends, so Notepad shows its lines."""
 import os
 import sys
 import zipfile
@@ -14,5 +15,8 @@ with zipfile.ZipFile(archive + ".part", "w", zipfile.ZIP_DEFLATED) as z:
         info.external_attr = 0o644 << 16
         info.compress_type = zipfile.ZIP_DEFLATED
         with open(os.path.join(stage, name), "rb") as f:
-            z.writestr(info, f.read())
+            data = f.read()
+        if name.endswith(".txt"):
+            data = data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+        z.writestr(info, data)
 os.replace(archive + ".part", archive)
