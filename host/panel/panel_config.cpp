@@ -291,7 +291,7 @@ std::optional<Config> parse_text(const std::string& text, const std::string& pat
 std::optional<Config> parse(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ":0: cannot open the file";
+        error = path + ": cannot open the file";
         return std::nullopt;
     }
     std::ostringstream text;

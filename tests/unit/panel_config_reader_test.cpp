@@ -162,7 +162,7 @@ TEST(PanelConfigReader, BadFilesSayFileLineAndWhat) {
 TEST(PanelConfigReader, AMissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(panelcfg::parse("/nonexistent/panel.cfg", error));
-    EXPECT_EQ(error, "/nonexistent/panel.cfg:0: cannot open the file");
+    EXPECT_EQ(error, "/nonexistent/panel.cfg: cannot open the file");
 }
 
 }  // namespace
