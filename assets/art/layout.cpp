@@ -1,5 +1,7 @@
 #include "assets/art/layout.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -404,6 +406,27 @@ std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges) {
             }
         }
     return out;
+}
+
+std::vector<Gauge> gauges_of_module(const std::string& path, std::string& error) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        error = "cannot load " + path + ": " + dlerror();
+        return {};
+    }
+    const auto* linkage = static_cast<const panel::LinkageHead*>(dlsym(handle, "Linkage"));
+    if (linkage == nullptr) {
+        error = path + " exports no Linkage";
+        return {};
+    }
+    std::vector<Gauge> gauges;
+    const auto* const* entries = reinterpret_cast<const panel::GaugeHeader* const*>(linkage + 1);
+    for (std::size_t i = 0; entries[i] != nullptr; ++i) {
+        Gauge g;
+        g.header = entries[i];
+        gauges.push_back(g);
+    }
+    return gauges;
 }
 
 }  // namespace art

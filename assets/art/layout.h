@@ -57,6 +57,10 @@ std::vector<Disc> discs_of(const Gauge& g);
 // A digit wheel's picture: as wide as the closest pitch of its row allows, so neighbours never overlap.
 Box digit_size(const Gauge& g, const panel::ElementHeader* e);
 
+// The gauges of a module loaded for the walk (a build without pictures), in catalogue order; empty with
+// `error` set when it does not load or exports no Linkage. The module stays loaded: the headers live in it.
+std::vector<Gauge> gauges_of_module(const std::string& path, std::string& error);
+
 // Every picture the gauges name, by resource id; each gauge with its background size.
 std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges);
 

@@ -8,7 +8,6 @@
 // headers), PREFIX.S (which embeds it) and PREFIX.cpp (the table the simulated platform reads). --list
 // prints the geometry of every picture. Files are written only when their bytes change, and the same
 // records always give the same bytes.
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -95,22 +94,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    void* handle = dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        std::fprintf(stderr, "panelart: cannot load %s: %s\n", module_path.c_str(), dlerror());
+    std::string error;
+    std::vector<art::Gauge> gauges = art::gauges_of_module(module_path, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "panelart: %s\n", error.c_str());
         return 1;
-    }
-    const auto* linkage = static_cast<const panel::LinkageHead*>(dlsym(handle, "Linkage"));
-    if (linkage == nullptr) {
-        std::fprintf(stderr, "panelart: %s exports no Linkage\n", module_path.c_str());
-        return 1;
-    }
-    std::vector<art::Gauge> gauges;
-    const auto* const* table_entries = reinterpret_cast<const panel::GaugeHeader* const*>(linkage + 1);
-    for (std::size_t i = 0; table_entries[i] != nullptr; ++i) {
-        art::Gauge g;
-        g.header = table_entries[i];
-        gauges.push_back(g);
     }
 
     const std::map<uint32_t, art::Picture> pictures = art::lay_out(gauges);

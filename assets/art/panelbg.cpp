@@ -9,7 +9,6 @@
 // gauge (placards, screws, captions of the click spots), so nothing hides an instrument. Files are written
 // only when their bytes change; the same configuration always gives the same bytes.
 #include <cairo.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -430,28 +429,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string module_path = argv[1], name = argv[2], cfg_path = argv[3], out_dir = argv[4];
-    void* handle = dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        std::fprintf(stderr, "panelbg: cannot load %s: %s\n", module_path.c_str(), dlerror());
+    std::string error;
+    std::vector<art::Gauge> gauges = art::gauges_of_module(module_path, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "panelbg: %s\n", error.c_str());
         return 1;
-    }
-    const auto* linkage = static_cast<const panel::LinkageHead*>(dlsym(handle, "Linkage"));
-    if (linkage == nullptr) {
-        std::fprintf(stderr, "panelbg: %s exports no Linkage\n", module_path.c_str());
-        return 1;
-    }
-    std::vector<art::Gauge> gauges;
-    const auto* const* table_entries = reinterpret_cast<const panel::GaugeHeader* const*>(linkage + 1);
-    for (std::size_t i = 0; table_entries[i] != nullptr; ++i) {
-        art::Gauge g;
-        g.header = table_entries[i];
-        gauges.push_back(g);
     }
     art::lay_out(gauges);
     std::map<std::string, std::pair<int, int>> sizes;
     for (const art::Gauge& g : gauges) sizes[g.header->name] = {g.w, g.h};
 
-    std::string error;
     const std::optional<panelcfg::Config> cfg = panelcfg::parse(cfg_path, error);
     if (!cfg) {
         std::fprintf(stderr, "panelbg: %s\n", error.c_str());
