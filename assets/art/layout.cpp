@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "assets/art/families.h"
@@ -427,6 +429,17 @@ std::vector<Gauge> gauges_of_module(const std::string& path, std::string& error)
         gauges.push_back(g);
     }
     return gauges;
+}
+
+bool write_if_changed(const std::string& path, const std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (old == bytes) return true;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 }  // namespace art

@@ -61,6 +61,10 @@ Box digit_size(const Gauge& g, const panel::ElementHeader* e);
 // `error` set when it does not load or exports no Linkage. The module stays loaded: the headers live in it.
 std::vector<Gauge> gauges_of_module(const std::string& path, std::string& error);
 
+// Writes `bytes` to `path` unless the file already holds them, so an unchanged picture keeps its time
+// and the build does not redo what depends on it.
+bool write_if_changed(const std::string& path, const std::string& bytes);
+
 // Every picture the gauges name, by resource id; each gauge with its background size.
 std::map<uint32_t, Picture> lay_out(std::vector<Gauge>& gauges);
 

@@ -25,17 +25,6 @@
 
 namespace {
 
-bool write_if_changed(const std::string& path, const std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == bytes) return true;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 std::string hex(uint32_t id) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04X", id);
@@ -126,8 +115,8 @@ int main(int argc, char** argv) {
     if (!bmp_dir.empty()) {
         std::filesystem::create_directories(bmp_dir);
         for (const auto& [id, dib] : dibs)
-            ok &= write_if_changed(bmp_dir + "/" + hex(id) + ".bmp",
-                                   file_header(dib) + std::string(dib.begin(), dib.end()));
+            ok &= art::write_if_changed(bmp_dir + "/" + hex(id) + ".bmp",
+                                        file_header(dib) + std::string(dib.begin(), dib.end()));
     }
     const uint64_t print = fingerprint(dibs);
     if (!rc.empty()) {
@@ -139,7 +128,7 @@ int main(int argc, char** argv) {
               << hex(id) << ".bmp\"\n";
         // windres refuses a script without resources: a module that names no picture yet carries one word.
         if (dibs.empty()) s << "PANEL_NO_PICTURES RCDATA { 0 }\n";
-        ok &= write_if_changed(rc, s.str());
+        ok &= art::write_if_changed(rc, s.str());
     }
     if (!table.empty()) {
         std::string blob;
@@ -174,9 +163,9 @@ int main(int argc, char** argv) {
            << "    .section .rodata\n    .balign 4\n    .globl " << symbol << "\n    .hidden " << symbol << "\n"
            << symbol << ":\n    .incbin \"" << std::filesystem::absolute(table + ".bin").generic_string() << "\"\n"
            << "    .section .note.GNU-stack,\"\",@progbits\n";
-        ok &= write_if_changed(table + ".bin", blob);
-        ok &= write_if_changed(table + ".S", as.str());
-        ok &= write_if_changed(table + ".cpp", cpp.str());
+        ok &= art::write_if_changed(table + ".bin", blob);
+        ok &= art::write_if_changed(table + ".S", as.str());
+        ok &= art::write_if_changed(table + ".cpp", cpp.str());
     }
     if (!ok) {
         std::fprintf(stderr, "panelart: could not write the pictures of %s\n", name.c_str());

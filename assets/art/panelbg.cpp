@@ -368,17 +368,6 @@ std::string bitmap24(cairo_surface_t* s, bool keep_black) {
     return out;
 }
 
-bool write_if_changed(const std::string& path, const std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == bytes) return true;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 std::string draw(const panelcfg::Window& win, const std::vector<Placed>& placed) {
     const double W = win.size_w, H = win.size_h;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, win.size_w, win.size_h);
@@ -468,7 +457,7 @@ int main(int argc, char** argv) {
             }
             placed.push_back({l.gauge, {double(l.x), double(l.y), double(w), double(h)}});
         }
-        if (!write_if_changed((std::filesystem::path(out_dir) / win.file).string(), draw(win, placed))) {
+        if (!art::write_if_changed((std::filesystem::path(out_dir) / win.file).string(), draw(win, placed))) {
             std::fprintf(stderr, "panelbg: cannot write %s in %s\n", win.file.c_str(), out_dir.c_str());
             return 1;
         }
